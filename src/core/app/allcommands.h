@@ -1,0 +1,6 @@
+#pragma once
+
+class Session;
+
+// Installs the handler of every command of every subsystem into the session.
+void registerAllCommands(Session& session);

@@ -1,0 +1,49 @@
+#include "appcommands.h"
+
+#include "controlname.h"
+#include "session.h"
+#include "settingsstore.h"
+#include "shell.h"
+
+namespace {
+
+void hideTooltip(Session& s)
+{
+    if (s.hideTooltip)
+        s.hideTooltip();
+}
+
+void exitCommand(Session& s)
+{
+    if (s.exitQuestion && !s.exitQuestion())
+        return;
+    s.shell().quitApplication();
+}
+
+void closeCommand(Session& s)
+{
+    if (DocumentWindow* w = s.openDocument(s.ActiveDocument))
+        w->requestClose();
+}
+
+} // namespace
+
+void registerAppCommands(Session& s)
+{
+    CommandRegistry& c = s.commands();
+    c.add("mnuExit", [&s] { exitCommand(s); });
+    c.add("mnuCloseForm", [&s] { closeCommand(s); });
+    for (const char* title : {"mnuFile", "mnuInsert", "mnuHelp"})
+        c.add(QString::fromLatin1(title), [&s] { hideTooltip(s); });
+}
+
+bool runMainWindowClose(Session& s)
+{
+    for (DocumentWindow* w : s.openDocuments())
+        if (!w->requestClose())
+            return false;
+    for (int i = 0; i < 4; ++i)
+        s.settings().write("LastFile", QStringLiteral("File%1").arg(i + 1),
+                           s.controls().caption(arrayName("mnuLastFile", i)));
+    return true;
+}

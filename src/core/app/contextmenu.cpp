@@ -1,0 +1,8 @@
+#include "contextmenu.h"
+
+#include "session.h"
+
+bool contextMenuOpensOn(const Session& session, MouseButton button)
+{
+    return button == MouseButton::Right && session.PopupEnabled == 1;
+}

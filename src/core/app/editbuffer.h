@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// A document's text and selection, as every command sees it.
+//
+// Offsets count UTF-16 code units of the text (CR LF is two); a position is never left
+// inside a surrogate pair: a start is moved back and an end forward to whole characters.
+// Assigning SelText replaces the selection (or inserts at the caret) and leaves the caret
+// behind the insertion with nothing selected. Assigning SelStart clamps to 0..length and
+// empties the selection; assigning SelLength selects from SelStart, clamped to the end.
+// Assigning Text replaces everything, puts the caret at 0 and forgets the undo step.
+// Undo keeps one level: a second undo reverts the first.
+class EditBuffer {
+public:
+    virtual ~EditBuffer() = default;
+
+    virtual QString text() const = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual int length() const = 0;
+    // Characters [start, start + count) clamped to the text; cheaper than text().mid().
+    virtual QString textRange(int start, int count) const = 0;
+
+    virtual int selStart() const = 0;
+    virtual void setSelStart(int start) = 0;
+    virtual int selLength() const = 0;
+    virtual void setSelLength(int length) = 0;
+    virtual QString selText() const = 0;
+    virtual void setSelText(const QString& text) = 0;
+
+    virtual bool canUndo() const = 0;
+    virtual void undo() = 0;
+
+    // Whether the text differs from what it held at the last save point (read, saved, New).
+    virtual bool isModifiedSinceSavePoint() const = 0;
+    virtual void setSavePoint() = 0;
+};
+
+namespace TextOffsets {
+// The nearest whole-character boundary at or before / at or after pos, clamped to the text.
+int boundaryBefore(const QString& text, int pos);
+int boundaryAfter(const QString& text, int pos);
+}

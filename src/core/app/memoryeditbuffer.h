@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editbuffer.h"
+
+// The in-memory edit control: the reference implementation of the EditBuffer contract.
+class MemoryEditBuffer : public EditBuffer {
+public:
+    MemoryEditBuffer() = default;
+    explicit MemoryEditBuffer(const QString& text);
+
+    QString text() const override { return m_text; }
+    void setText(const QString& text) override;
+    int length() const override { return m_text.size(); }
+    QString textRange(int start, int count) const override;
+
+    int selStart() const override { return m_selStart; }
+    void setSelStart(int start) override;
+    int selLength() const override { return m_selLength; }
+    void setSelLength(int length) override;
+    QString selText() const override { return m_text.mid(m_selStart, m_selLength); }
+    void setSelText(const QString& text) override;
+
+    bool canUndo() const override { return m_hasUndo; }
+    void undo() override;
+
+    bool isModifiedSinceSavePoint() const override { return m_text != m_savedText; }
+    void setSavePoint() override { m_savedText = m_text; }
+
+private:
+    struct Snapshot {
+        QString text;
+        int selStart = 0;
+        int selLength = 0;
+    };
+    Snapshot snapshot() const { return {m_text, m_selStart, m_selLength}; }
+
+    QString m_text;
+    int m_selStart = 0;
+    int m_selLength = 0;
+    bool m_hasUndo = false;
+    Snapshot m_undo;
+    QString m_savedText;
+};

@@ -1,0 +1,156 @@
+#include "session.h"
+
+#include "controlname.h"
+#include "editbuffer.h"
+#include "messagebox.h"
+#include "shell.h"
+
+Session::Session(Shell& shell, SettingsStore& settings)
+    : m_shell(shell), m_settings(settings), m_documents(1, nullptr)
+{
+}
+
+Session::~Session() = default;
+
+DocumentWindow* Session::openDocument(int index) const
+{
+    if (index < 0 || index >= documentCount())
+        return nullptr;
+    return m_documents[index];
+}
+
+DocumentWindow* Session::openFreshWindow(int index, const QString& caption)
+{
+    DocumentWindow* window = m_shell.createDocumentWindow();
+    if (!window)
+        return nullptr;
+    m_documents[index] = window;
+    window->setTag(QString::number(index));
+    window->dialogcontrol().FileName.clear();
+    if (!OpenDialogDirectory.isEmpty())
+        window->dialogcontrol().InitDir = OpenDialogDirectory;
+    window->setCaption(caption);
+    emit documentTableChanged();
+    return window;
+}
+
+DocumentWindow* Session::Documents(int index)
+{
+    if (index < 0 || index >= MaxDocuments)
+        return nullptr;
+    if (index >= documentCount())
+        m_documents.resize(index + 1, nullptr);
+    if (DocumentWindow* w = m_documents[index])
+        return w;
+    return openFreshWindow(index, QStringLiteral("Untitled"));
+}
+
+EditBuffer* Session::activeText()
+{
+    DocumentWindow* w = activeDocument();
+    return w ? &w->textbox() : nullptr;
+}
+
+int Session::appendDocument(const QString& caption)
+{
+    const int n = documentCount();
+    if (n >= MaxDocuments) {
+        m_shell.msgBox(QStringLiteral("Tagloom can open %1 document windows in one run, and all of them "
+                                      "have been used. Save your work, then close and restart Tagloom "
+                                      "to open more.")
+                           .arg(MaxDocuments),
+                       Msg::OkOnly + Msg::Exclamation, ApplicationTitle);
+        return -1;
+    }
+    m_documents.push_back(nullptr);
+    if (!openFreshWindow(n, caption)) {
+        m_documents.pop_back();
+        return -1;
+    }
+    // The window's activation has been handled once its Tag is set.
+    m_shell.processPendingEvents();
+    ActiveDocument = qint16(n);
+    emit activeDocumentChanged(n);
+    return n;
+}
+
+std::vector<DocumentWindow*> Session::openDocuments() const
+{
+    std::vector<DocumentWindow*> open;
+    for (DocumentWindow* w : m_documents)
+        if (w)
+            open.push_back(w);
+    return open;
+}
+
+int Session::indexOf(const DocumentWindow* window) const
+{
+    for (int i = 0; i < documentCount(); ++i)
+        if (m_documents[i] == window)
+            return i;
+    return -1;
+}
+
+void Session::setModified(int index, bool modified)
+{
+    if (index >= 0 && index < MaxDocuments)
+        DocumentModified[index] = modified ? 1 : 0;
+}
+
+bool Session::isModified(int index) const
+{
+    return index >= 0 && index < MaxDocuments && DocumentModified[index] == 1;
+}
+
+bool Session::hasUnsavedChanges(int index) const
+{
+    if (isModified(index))
+        return true;
+    DocumentWindow* w = openDocument(index);
+    return w && w->textbox().isModifiedSinceSavePoint();
+}
+
+void Session::documentActivated(const DocumentWindow& window)
+{
+    bool ok = false;
+    const int index = window.tag().toShort(&ok);
+    ActiveDocument = ok ? qint16(index) : qint16(0);
+    emit activeDocumentChanged(ActiveDocument);
+}
+
+bool Session::queryCloseDocument(const DocumentWindow& window)
+{
+    const int index = indexOf(&window);
+    if (index < 0 || !closePrompt)
+        return true;
+    return closePrompt(index);
+}
+
+void Session::documentClosed(const DocumentWindow& window)
+{
+    const int index = indexOf(&window);
+    if (index < 0)
+        return;
+    m_documents[index] = nullptr;
+    emit documentTableChanged();
+}
+
+void Session::ShowDocumentCommands()
+{
+    for (int i = 2; i <= 14; ++i)
+        m_controls.setVisible(arrayName("Thebutton", i), true);
+    for (int i = 0; i <= 9; ++i)
+        m_controls.setVisible(arrayName("Thebutton2", i), true);
+    for (const char* menu : {"mnuEdit", "mnuInsert", "mnuFormat"})
+        m_controls.setEnabled(QString::fromLatin1(menu), true);
+}
+
+FontSpec Session::editorFont() const
+{
+    return {EditorFontName, EditorFontSize, EditorFontBold != 0};
+}
+
+void Session::applyEditorFont(DocumentWindow& window)
+{
+    window.setTextFont(editorFont());
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "commandregistry.h"
+#include "controlstates.h"
+#include "documentwindow.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+class EditBuffer;
+class SettingsStore;
+class Shell;
+
+// The program's state for one run: the globals set at start-up, the document table and
+// its modified flags, the states of the main window's controls and the command handlers.
+// Members named as the behaviour rules name them keep those names.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxDocuments = 1000;
+
+    Session(Shell& shell, SettingsStore& settings);
+    ~Session() override;
+
+    Shell& shell() { return m_shell; }
+    SettingsStore& settings() { return m_settings; }
+    ControlStates& controls() { return m_controls; }
+    CommandRegistry& commands() { return m_commands; }
+
+    // ---- globals ----------------------------------------------------------------------
+    QString VersionTitle;
+    QString ApplicationTitle;
+    QString AppDirectory;   // ends with "/"
+    QString HelpFile;
+    QString Slogan;
+    QString BuildDate;
+    QString EditorFontName;
+    float EditorFontSize = 10;
+    qint16 EditorFontBold = 0;
+    QString SpellerPath;
+    QString BrowserPath;
+    QString BrowserKeystrokes;
+    qint16 PopupEnabled = 0;
+    QString DocumentDirectory;
+    QString OpenDialogDirectory;
+    QString ImageDirectory;
+    QString TipText;
+    qint16 TipLeft = 0;
+
+    // ---- the document table -----------------------------------------------------------
+    qint16 ActiveDocument = 0;
+    std::array<qint16, MaxDocuments> DocumentModified{};
+
+    // Number of cells of `Documents`.
+    int documentCount() const { return int(m_documents.size()); }
+    // The open window of a cell, or null when the cell refers to nothing or a closed window.
+    DocumentWindow* openDocument(int index) const;
+    // `Documents`(index): reaching a cell opens a fresh window there when it has none.
+    // Null only when no window can be opened (index outside 0..999).
+    DocumentWindow* Documents(int index);
+    // `Documents`(`ActiveDocument`).
+    DocumentWindow* activeDocument() { return Documents(ActiveDocument); }
+    // The active document's text through the table; null only when no window can be opened.
+    EditBuffer* activeText();
+    // Appends a cell with a new window captioned as given; returns its index, or -1 (with
+    // a message) when the table is full.
+    int appendDocument(const QString& caption);
+    // All open document windows, by cell index.
+    std::vector<DocumentWindow*> openDocuments() const;
+    int indexOf(const DocumentWindow* window) const;
+
+    void setModified(int index, bool modified);
+    bool isModified(int index) const;
+    void markActiveModified() { setModified(ActiveDocument, true); }
+    // Unsaved work: the flag, or text that differs from its last save point.
+    bool hasUnsavedChanges(int index) const;
+
+    // ---- window events (the gui and test windows report them) --------------------------
+    void documentActivated(const DocumentWindow& window);
+    // Asked before a document window closes; false keeps it open.
+    bool queryCloseDocument(const DocumentWindow& window);
+    void documentClosed(const DocumentWindow& window);
+    // A character key or Delete reached a document's Textbox.
+    void textboxKeyTyped() { markActiveModified(); }
+
+    // ---- commands shared by many subsystems --------------------------------------------
+    void ShowDocumentCommands();
+    void applyEditorFont(DocumentWindow& window);
+    FontSpec editorFont() const;
+
+    // Hooks that the file commands install: the close prompt (true lets the window close)
+    // and the exit question (true lets Exit go on).
+    std::function<bool(int index)> closePrompt;
+    std::function<bool()> exitQuestion;
+    // Stops the tooltip's show timer and hides it (the toolbar installs it).
+    std::function<void()> hideTooltip;
+
+    // ---- per-subsystem state ------------------------------------------------------------
+    // One object of each type T per session, made on first use (T(Session&) or T()).
+    template <class T>
+    T& ext()
+    {
+        auto it = m_ext.find(std::type_index(typeid(T)));
+        if (it == m_ext.end()) {
+            std::shared_ptr<T> made;
+            if constexpr (std::is_constructible_v<T, Session&>)
+                made = std::make_shared<T>(*this);
+            else
+                made = std::make_shared<T>();
+            it = m_ext.emplace(std::type_index(typeid(T)), made).first;
+        }
+        return *static_cast<T*>(it->second.get());
+    }
+
+signals:
+    void activeDocumentChanged(int index);
+    void documentTableChanged();
+
+private:
+    DocumentWindow* openFreshWindow(int index, const QString& caption);
+
+    Shell& m_shell;
+    SettingsStore& m_settings;
+    ControlStates m_controls;
+    CommandRegistry m_commands;
+    std::vector<DocumentWindow*> m_documents;  // null: nothing, or a closed window
+    std::unordered_map<std::type_index, std::shared_ptr<void>> m_ext;
+};

@@ -1,0 +1,8 @@
+#include "dialogscommands.h"
+
+#include "app/session.h"
+
+void registerDialogsCommands(Session& session)
+{
+    (void)session;
+}

@@ -1,0 +1,8 @@
+#include "externalcommands.h"
+
+#include "app/session.h"
+
+void registerExternalCommands(Session& session)
+{
+    (void)session;
+}

@@ -1,0 +1,8 @@
+#include "searchcommands.h"
+
+#include "app/session.h"
+
+void registerSearchCommands(Session& session)
+{
+    (void)session;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class Session;
+
+// Installs the handlers of this subsystem's commands into the session's registry.
+void registerSearchCommands(Session& session);

@@ -1,0 +1,40 @@
+#include "application.h"
+
+#include "formviewregistry.h"
+#include "guishell.h"
+#include "mainwindow.h"
+
+#include "app/allcommands.h"
+#include "app/session.h"
+#include "app/settingsstore.h"
+#include "app/startup.h"
+
+#include <QFont>
+
+Application::Application(const QString& executablePath, const QString& settingsFile)
+    : m_settings(std::make_unique<SettingsStore>(settingsFile.isEmpty() ? SettingsStore::defaultFilePath()
+                                                                        : settingsFile)),
+      m_views(std::make_unique<FormViewRegistry>()),
+      m_shell(std::make_unique<GuiShell>(*m_views))
+{
+    // The design fonts of the forms are not on Linux desktops: show the nearest sans serif.
+    for (const char* face : {"MS Sans Serif", "Arial"})
+        QFont::insertSubstitutions(QString::fromLatin1(face), {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
+
+    m_session = std::make_unique<Session>(*m_shell, *m_settings);
+    runStartup(*m_session, executablePath);
+    registerAllCommands(*m_session);
+    registerAllViews(*m_views);
+    m_main = std::make_unique<MainWindow>(*m_session, m_shell->screenWidthTwips());
+    m_shell->setMainWindow(m_main.get());
+}
+
+Application::~Application()
+{
+    // Windows go before the session they report to.
+    m_shell->setMainWindow(nullptr);
+    m_main.reset();
+    m_session.reset();
+}
+
+void Application::show() { m_main->showMaximized(); }

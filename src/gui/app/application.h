@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class FormViewRegistry;
+class GuiShell;
+class MainWindow;
+class Session;
+class SettingsStore;
+
+// One run of the editor: the settings, the shell, the session with every command, the
+// form views and the main window, wired together and started.
+class Application {
+public:
+    // settingsFile "" uses the user's settings file.
+    explicit Application(const QString& executablePath, const QString& settingsFile = {});
+    ~Application();
+
+    Session& session() { return *m_session; }
+    GuiShell& shell() { return *m_shell; }
+    MainWindow& mainWindow() { return *m_main; }
+    FormViewRegistry& views() { return *m_views; }
+
+    // Shows the main window maximized.
+    void show();
+
+private:
+    std::unique_ptr<SettingsStore> m_settings;
+    std::unique_ptr<FormViewRegistry> m_views;
+    std::unique_ptr<GuiShell> m_shell;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<MainWindow> m_main;
+};

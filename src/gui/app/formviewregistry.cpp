@@ -1,0 +1,9 @@
+#include "formviewregistry.h"
+
+#include "app/formmodel.h"
+
+QWidget* FormViewRegistry::make(FormModel& model, MainWindow& main) const
+{
+    auto it = m_factories.constFind(model.formName());
+    return it == m_factories.constEnd() ? nullptr : (*it)(model, main);
+}

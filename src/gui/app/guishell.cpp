@@ -1,0 +1,250 @@
+#include "guishell.h"
+
+#include "formviewregistry.h"
+#include "mainwindow.h"
+#include "masterform.h"
+#include "scintillaeditbuffer.h"
+#include "twips.h"
+
+#include "app/messagebox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+GuiShell::GuiShell(FormViewRegistry& views) : m_views_registry(views) {}
+
+QWidget* GuiShell::dialogParent() const
+{
+    if (QWidget* active = QApplication::activeModalWidget())
+        return active;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return m_main;
+}
+
+int GuiShell::msgBox(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(title);
+    // Prompts use CR LF between lines.
+    box.setText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    switch (Msg::iconOf(style)) {
+    case Msg::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Msg::Question: box.setIcon(QMessageBox::Question); break;
+    case Msg::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Msg::Information: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    QList<Choice> choices;
+    switch (Msg::buttonsOf(style)) {
+    case Msg::OkCancel: choices = {{QMessageBox::Ok, Msg::Ok}, {QMessageBox::Cancel, Msg::Cancel}}; break;
+    case Msg::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, Msg::Abort}, {QMessageBox::Retry, Msg::Retry}, {QMessageBox::Ignore, Msg::Ignore}};
+        break;
+    case Msg::YesNoCancel:
+        choices = {{QMessageBox::Yes, Msg::Yes}, {QMessageBox::No, Msg::No}, {QMessageBox::Cancel, Msg::Cancel}};
+        break;
+    case Msg::YesNo: choices = {{QMessageBox::Yes, Msg::Yes}, {QMessageBox::No, Msg::No}}; break;
+    case Msg::RetryCancel: choices = {{QMessageBox::Retry, Msg::Retry}, {QMessageBox::Cancel, Msg::Cancel}}; break;
+    default: choices = {{QMessageBox::Ok, Msg::Ok}}; break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& c : choices)
+        buttons |= c.button;
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.first().button);
+    const auto pressed = QMessageBox::StandardButton(box.exec());
+    for (const Choice& c : choices)
+        if (c.button == pressed)
+            return c.answer;
+    // Closed by Escape or the close box: the cancel button's answer.
+    for (const Choice& c : choices)
+        if (c.answer == Msg::Cancel || c.answer == Msg::No)
+            return c.answer;
+    return choices.first().answer;
+}
+
+std::optional<QString> GuiShell::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void GuiShell::beep() { QApplication::beep(); }
+
+void GuiShell::setBusyPointer(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void GuiShell::processPendingEvents() { QCoreApplication::processEvents(); }
+
+QString GuiShell::clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void GuiShell::clearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+void GuiShell::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+DocumentWindow* GuiShell::createDocumentWindow()
+{
+    return m_main ? m_main->createDocumentWindow() : nullptr;
+}
+
+EditBuffer* GuiShell::activeChildTextBox()
+{
+    if (!m_main)
+        return nullptr;
+    auto* form = qobject_cast<Masterform*>(m_main->activeChild());
+    return form ? &form->textbox() : nullptr;
+}
+
+EditBuffer* GuiShell::focusedTextControl()
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* editor = qobject_cast<ScintillaEditBuffer*>(w))
+            return editor;
+    return focus ? nullptr : activeChildTextBox();
+}
+
+void GuiShell::arrangeWindows(WindowArrangement arrangement)
+{
+    if (!m_main)
+        return;
+    QMdiArea* area = m_main->mdiArea();
+    switch (arrangement) {
+    case WindowArrangement::Cascade: area->cascadeSubWindows(); break;
+    case WindowArrangement::TileHorizontal: {
+        // One above the other, each the area's full width.
+        const QList<QMdiSubWindow*> windows = area->subWindowList();
+        QList<QMdiSubWindow*> shown;
+        for (QMdiSubWindow* w : windows)
+            if (!w->isMinimized() && w->isVisible())
+                shown << w;
+        if (shown.isEmpty())
+            return;
+        const QSize size = area->viewport()->size();
+        const int h = size.height() / int(shown.size());
+        for (int i = 0; i < shown.size(); ++i) {
+            shown[i]->showNormal();
+            shown[i]->setGeometry(0, i * h, size.width(), h);
+        }
+        break;
+    }
+    case WindowArrangement::ArrangeIcons: {
+        // Minimized windows in a row along the bottom of the area.
+        int x = 0;
+        const int bottom = area->viewport()->height();
+        for (QMdiSubWindow* w : area->subWindowList())
+            if (w->isMinimized()) {
+                w->move(x, bottom - w->height());
+                x += w->width();
+            }
+        break;
+    }
+    }
+}
+
+void GuiShell::quitApplication()
+{
+    if (quitHandler)
+        quitHandler();
+    else
+        QCoreApplication::exit(0);
+}
+
+void GuiShell::showHelp(const QString&) {}
+
+int GuiShell::screenWidthTwips() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return Twips::fromPxX(s ? s->geometry().width() : 1280);
+}
+
+int GuiShell::screenHeightTwips() const
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return Twips::fromPxY(s ? s->geometry().height() : 960);
+}
+
+int GuiShell::runCommonDialog(CommonDialog& dialog, CommonDialog::Action action)
+{
+    return runQtCommonDialog(dialog, action, dialogParent());
+}
+
+void GuiShell::showForm(FormModel& form, FormShow how)
+{
+    QPointer<QWidget> view = m_views.value(&form);
+    if (!view) {
+        if (!m_main)
+            return;
+        view = m_views_registry.make(form, *m_main);
+        if (!view) {
+            qWarning("no view for the form %s", qPrintable(form.formName()));
+            form.unload();
+            return;
+        }
+        if (view->objectName().isEmpty())
+            view->setObjectName(form.formName());
+        m_views.insert(&form, view);
+        QWidget* shownWidget = view;
+        if (how == FormShow::MdiChild)
+            shownWidget = m_main->addChildWindow(view);
+        QPointer<QWidget> guard = shownWidget;
+        QObject::connect(&form, &FormModel::unloadRequested, view, [this, &form, guard] {
+            m_views.remove(&form);
+            if (guard) {
+                guard->hide();
+                guard->deleteLater();
+            }
+        });
+        QObject::connect(&form, &FormModel::hideRequested, view, [guard] {
+            if (guard)
+                guard->hide();
+        });
+        QObject::connect(&form, &QObject::destroyed, view, [this, &form, guard] {
+            m_views.remove(&form);
+            if (guard)
+                guard->deleteLater();
+        });
+    }
+    form.setShown(true);
+    QWidget* top = how == FormShow::MdiChild && view->parentWidget() ? view->parentWidget() : view.data();
+    if (how == FormShow::Modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(view.data())) {
+            dialog->exec();
+        } else {
+            view->setWindowModality(Qt::ApplicationModal);
+            view->show();
+            while (view && view->isVisible())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        // Closed by its close box without its model knowing: count it as unloaded.
+        if (form.isShown())
+            form.unload();
+        return;
+    }
+    top->show();
+    top->raise();
+    top->activateWindow();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/shell.h"
+
+#include <QHash>
+#include <QPointer>
+#include <functional>
+
+class FormViewRegistry;
+class MainWindow;
+class QWidget;
+
+// The Shell on Qt Widgets: message boxes, common dialogs, the clipboard, the MDI windows
+// and the views of the forms.
+class GuiShell : public Shell {
+public:
+    explicit GuiShell(FormViewRegistry& views);
+
+    void setMainWindow(MainWindow* main) { m_main = main; }
+    MainWindow* mainWindow() const { return m_main; }
+    // The view currently shown for a form model, if any.
+    QWidget* viewOf(const FormModel& form) const { return m_views.value(&form); }
+    // How quitApplication ends the program (tests replace it).
+    std::function<void()> quitHandler;
+
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    void beep() override;
+    void setBusyPointer(bool busy) override;
+    void processPendingEvents() override;
+    QString clipboardText() override;
+    void clearClipboard() override;
+    void setClipboardText(const QString& text) override;
+    DocumentWindow* createDocumentWindow() override;
+    EditBuffer* activeChildTextBox() override;
+    EditBuffer* focusedTextControl() override;
+    void arrangeWindows(WindowArrangement arrangement) override;
+    void quitApplication() override;
+    void showHelp(const QString& topic) override;
+    int screenWidthTwips() const override;
+    int screenHeightTwips() const override;
+    int runCommonDialog(CommonDialog& dialog, CommonDialog::Action action) override;
+    void showForm(FormModel& form, FormShow how) override;
+
+private:
+    QWidget* dialogParent() const;
+
+    FormViewRegistry& m_views_registry;
+    MainWindow* m_main = nullptr;
+    QHash<const FormModel*, QPointer<QWidget>> m_views;
+    bool m_busy = false;
+};
+
+// Runs a common dialog with Qt's dialogs (commondialogrunner.cpp).
+int runQtCommonDialog(CommonDialog& dialog, CommonDialog::Action action, QWidget* parent);

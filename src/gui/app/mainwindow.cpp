@@ -1,0 +1,265 @@
+#include "mainwindow.h"
+
+#include "masterform.h"
+#include "toolbarimage.h"
+#include "toolbarstrip.h"
+#include "tooltipstrip.h"
+#include "twips.h"
+
+#include "app/appcommands.h"
+#include "app/contextmenu.h"
+#include "app/controlname.h"
+#include "app/menutable.h"
+#include "app/session.h"
+#include "app/shell.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* greyStrip(const char* name, int heightTwips, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    w->setPalette(pal);
+    w->setFixedHeight(Twips::toPxY(heightTwips));
+    return w;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(session)
+{
+    setObjectName("MDIForm1");
+    setWindowTitle(session.VersionTitle.isEmpty() ? QStringLiteral("Tagloom") : session.VersionTitle);
+    setWindowIcon(QIcon(":/icons/tagloom.svg"));
+
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_toolbar = new ToolbarStrip(screenWidthTwips, central);
+    const int screenWidthPx = Twips::toPxX(screenWidthTwips);
+    m_tooltipStrip = new TooltipStrip(session.Slogan, screenWidthPx, central);
+    m_mdi = new QMdiArea(central);
+    m_mdi->setObjectName("MDIClient");
+    m_mdi->setBackground(palette().brush(QPalette::Dark));
+    m_statusStrip = greyStrip("Picture3", 315, central);
+    m_statusbar = new QLabel(m_statusStrip);
+    m_statusbar->setObjectName("Statusbar");
+    m_statusbar->setGeometry(Twips::rect(60, 30, 6615, 225));
+
+    column->addWidget(m_toolbar);
+    column->addWidget(m_tooltipStrip);
+    column->addWidget(m_mdi, 1);
+    column->addWidget(m_statusStrip);
+    setCentralWidget(central);
+
+    buildMenus();
+    for (int i = 0; i < 17; ++i)
+        applyControlState(arrayName("Thebutton", i));
+    for (int i = 0; i < 10; ++i)
+        applyControlState(arrayName("Thebutton2", i));
+    connect(&session.controls(), &ControlStates::stateChanged, this, &MainWindow::applyControlState);
+
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
+    connect(m_toolbar, &ToolbarStrip::imageClicked, this, &MainWindow::onImageClicked);
+    connect(m_toolbar, &ToolbarStrip::quickTagClicked, this,
+            [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
+}
+
+void MainWindow::buildMenus()
+{
+    QSet<QString> menus;
+    for (const MenuEntry& e : menuTable())
+        if (!e.parent.isEmpty())
+            menus.insert(e.parent);
+
+    for (const MenuEntry& e : menuTable()) {
+        QMenu* parent = m_menus.value(e.parent);
+        if (e.isSeparator()) {
+            if (parent)
+                parent->addSeparator();
+            continue;
+        }
+        m_parents.insert(e.name, e.parent);
+        m_children[e.parent] << e.name;
+        QAction* action = nullptr;
+        if (menus.contains(e.name)) {
+            QMenu* m = parent ? parent->addMenu(e.caption)
+                              : (e.name == QLatin1String("mnupopup") ? new QMenu(e.caption, this)
+                                                                     : menuBar()->addMenu(e.caption));
+            m->setObjectName(e.name);
+            m_menus.insert(e.name, m);
+            action = m->menuAction();
+            const QString name = e.name;
+            connect(m, &QMenu::aboutToShow, this, [this, name] {
+                m_session.commands().run(name);
+                if (name == QLatin1String("mnuWindows"))
+                    fillWindowList();
+            });
+        } else {
+            action = new QAction(e.caption, this);
+            if (!e.shortcut.isEmpty())
+                action->setShortcut(QKeySequence(e.shortcut));
+            if (parent)
+                parent->addAction(action);
+            const QString name = e.name;
+            connect(action, &QAction::triggered, this, [this, name] { m_session.commands().run(name); });
+        }
+        action->setObjectName(e.name);
+        m_actions.insert(e.name, action);
+        // Shortcuts work whether or not a menu shows: every entry is also an action of the window.
+        if (!menus.contains(e.name) && !e.shortcut.isEmpty())
+            addAction(action);
+    }
+    for (const MenuEntry& e : menuTable())
+        if (!e.isSeparator())
+            applyActionState(e.name);
+}
+
+bool MainWindow::effectivelyEnabled(const QString& name) const
+{
+    for (QString n = name; !n.isEmpty(); n = m_parents.value(n))
+        if (!m_session.controls().isEnabled(n))
+            return false;
+    return true;
+}
+
+void MainWindow::applyActionState(const QString& name)
+{
+    QAction* a = m_actions.value(name);
+    if (!a)
+        return;
+    const ControlStates::State s = m_session.controls().state(name);
+    if (!m_menus.contains(name))
+        a->setText(s.caption);
+    a->setVisible(s.visible);
+    // An entry runs, by menu or shortcut, only while it and every menu above it are enabled.
+    a->setEnabled(effectivelyEnabled(name));
+    for (const QString& child : m_children.value(name))
+        applyActionState(child);
+}
+
+void MainWindow::applyControlState(const QString& name)
+{
+    if (m_actions.contains(name)) {
+        applyActionState(name);
+        return;
+    }
+    const ControlStates::State s = m_session.controls().state(name);
+    if (QWidget* w = findChild<QWidget*>(name)) {
+        w->setVisible(s.visible);
+        w->setEnabled(s.enabled);
+    }
+}
+
+void MainWindow::fillWindowList()
+{
+    QMenu* windows = m_menus.value("mnuWindows");
+    for (QAction* a : m_windowListActions) {
+        windows->removeAction(a);
+        a->deleteLater();
+    }
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow*> list = m_mdi->subWindowList();
+    if (list.isEmpty())
+        return;
+    m_windowListActions << windows->addSeparator();
+    int n = 1;
+    for (QMdiSubWindow* sub : list) {
+        QString title = sub->windowTitle().trimmed();
+        if (title.isEmpty())
+            title = sub->windowTitle();
+        QAction* a = windows->addAction(QStringLiteral("&%1 %2").arg(n++).arg(title));
+        a->setCheckable(true);
+        a->setChecked(sub == m_mdi->currentSubWindow());
+        connect(a, &QAction::triggered, this, [this, sub] { m_mdi->setActiveSubWindow(sub); });
+        m_windowListActions << a;
+    }
+}
+
+Masterform* MainWindow::createDocumentWindow()
+{
+    auto* form = new Masterform(m_session);
+    QMdiSubWindow* frame = m_mdi->addSubWindow(form);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    form->attachTo(frame);
+    frame->setWindowTitle(form->caption());
+    frame->setWindowIcon(form->windowIcon());
+    connect(form, &Masterform::textboxRightClicked, this, [this](const QPoint& at) {
+        if (contextMenuOpensOn(m_session, MouseButton::Right))
+            contextMenu()->popup(at);
+    });
+    connect(form, &Masterform::textboxMouseMoved, this, [this] {
+        if (m_session.hideTooltip)
+            m_session.hideTooltip();
+    });
+    // Load steps: at the frame's top left, the screen's width, its height less 1965 twips;
+    // kept inside the MDI area so the window's edges stay in reach.
+    const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
+    const QSize area = m_mdi->viewport()->size();
+    int w = screen.width();
+    int h = screen.height() - Twips::toPxY(1965);
+    if (area.width() > 100 && area.height() > 100) {
+        w = std::min(w, area.width());
+        h = std::min(h, area.height());
+    }
+    frame->setGeometry(0, 0, std::max(w, 200), std::max(h, 150));
+    frame->show();
+    form->focusTextbox();
+    return form;
+}
+
+QMdiSubWindow* MainWindow::addChildWindow(QWidget* content)
+{
+    QMdiSubWindow* frame = m_mdi->addSubWindow(content);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    return frame;
+}
+
+QWidget* MainWindow::activeChild() const
+{
+    QMdiSubWindow* sub = m_mdi->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void MainWindow::onSubWindowActivated(QMdiSubWindow* window)
+{
+    if (!window)
+        return;
+    if (auto* form = qobject_cast<Masterform*>(window->widget()))
+        m_session.documentActivated(*form);
+}
+
+void MainWindow::onImageClicked(int index)
+{
+    m_toolbar->image(index)->showNormalPicture();
+    m_session.shell().processPendingEvents();
+    m_session.commands().run(arrayName("Thebutton", index));
+    if (m_session.hideTooltip)
+        m_session.hideTooltip();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (runMainWindowClose(m_session))
+        event->accept();
+    else
+        event->ignore();
+}

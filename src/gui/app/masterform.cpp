@@ -1,0 +1,85 @@
+#include "masterform.h"
+
+#include "scintillaeditbuffer.h"
+
+#include "app/session.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+Masterform::Masterform(Session& session, QWidget* parent)
+    : QWidget(parent), m_session(session), m_textbox(new ScintillaEditBuffer(this))
+{
+    setObjectName("Masterform");
+    setWindowIcon(QIcon(":/icons/document.svg"));
+    m_textbox->setObjectName("Textbox");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_textbox);
+    setFocusProxy(m_textbox);
+    setTextFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+    setCaption(QStringLiteral("Untitled"));
+
+    connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });
+    connect(m_textbox, &ScintillaEditBuffer::rightButtonReleased, this, [this](const QPoint& p) {
+        emit textboxRightClicked(m_textbox->viewport()->mapToGlobal(p));
+    });
+    connect(m_textbox, &ScintillaEditBuffer::mouseMovedOver, this, &Masterform::textboxMouseMoved);
+}
+
+EditBuffer& Masterform::textbox() { return *m_textbox; }
+
+void Masterform::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    if (m_frame)
+        m_frame->setWindowTitle(caption);
+}
+
+void Masterform::setTextFont(const FontSpec& font)
+{
+    m_font = font;
+    QFont f(font.name);
+    f.setPointSizeF(font.size > 0 ? font.size : 10);
+    f.setBold(font.bold);
+    m_textbox->setFont(f);
+}
+
+bool Masterform::requestClose()
+{
+    if (m_closed)
+        return true;
+    return m_frame ? m_frame->close() : close();
+}
+
+void Masterform::bringToFront()
+{
+    if (!m_frame)
+        return;
+    if (QMdiArea* area = m_frame->mdiArea())
+        area->setActiveSubWindow(m_frame);
+    m_frame->raise();
+}
+
+void Masterform::sendToBack()
+{
+    if (m_frame)
+        m_frame->lower();
+}
+
+void Masterform::focusTextbox() { m_textbox->setFocus(Qt::OtherFocusReason); }
+
+void Masterform::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed && !m_session.queryCloseDocument(*this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!m_closed) {
+        m_closed = true;
+        m_session.documentClosed(*this);
+    }
+}

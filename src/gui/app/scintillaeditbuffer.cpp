@@ -1,0 +1,229 @@
+#include "scintillaeditbuffer.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+constexpr long Utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+}
+
+ScintillaEditBuffer::ScintillaEditBuffer(QWidget* parent) : QsciScintilla(parent)
+{
+    setUtf8(true);
+    setEolMode(EolWindows);
+    setWrapMode(WrapWord);
+    send(SCI_SETHSCROLLBAR, 0);
+    send(SCI_SETVSCROLLBAR, 1);
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setMarginWidth(2, 0);
+    setFrameShape(QFrame::NoFrame);
+    setCaretLineVisible(false);
+    setBraceMatching(NoBraceMatch);
+    setAutoIndent(false);
+    setIndentationGuides(false);
+    setTabWidth(8);
+    // The selection stays visible while the window is inactive or unfocused.
+    send(SCI_SETSELBACK, 1, 0x6B2408);          // BGR of a selection blue
+    send(SCI_SETSELFORE, 1, 0xFFFFFF);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    send(SCI_USEPOPUP, 0);
+    send(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
+    keepTextBoxKeys();
+    connect(this, &QsciScintilla::textChanged, this, [this] {
+        if (!m_undoing)
+            m_lastActionWasUndo = false;
+    });
+}
+
+long ScintillaEditBuffer::send(unsigned int msg, unsigned long wParam, long lParam) const
+{
+    return SendScintilla(msg, wParam, lParam);
+}
+
+// A text box knows caret movement, selection, Backspace, Delete, Enter, Tab and Escape; the
+// control's other key commands (line duplicate and delete, transposing, case changes, zoom,
+// its own clipboard keys) are unbound so those keys reach the menus or do nothing.
+void ScintillaEditBuffer::keepTextBoxKeys()
+{
+    using C = QsciCommand::Command;
+    static const C kept[] = {
+        C::LineDown, C::LineDownExtend, C::LineUp, C::LineUpExtend,
+        C::CharLeft, C::CharLeftExtend, C::CharRight, C::CharRightExtend,
+        C::WordLeft, C::WordLeftExtend, C::WordRight, C::WordRightExtend,
+        C::VCHome, C::VCHomeExtend, C::LineEnd, C::LineEndExtend,
+        C::DocumentStart, C::DocumentStartExtend, C::DocumentEnd, C::DocumentEndExtend,
+        C::PageUp, C::PageUpExtend, C::PageDown, C::PageDownExtend,
+        C::Delete, C::DeleteBack, C::Newline, C::Tab, C::Cancel,
+    };
+    const QList<QsciCommand*> commands = standardCommands()->commands();
+    for (QsciCommand* cmd : commands) {
+        const bool keep = std::find(std::begin(kept), std::end(kept), cmd->command()) != std::end(kept);
+        if (!keep) {
+            cmd->setKey(0);
+            cmd->setAlternateKey(0);
+        } else if (cmd->command() == C::Delete || cmd->command() == C::DeleteBack) {
+            // Shift+Del and Shift+Backspace belong to menu commands and other controls.
+            cmd->setAlternateKey(0);
+        }
+    }
+}
+
+long ScintillaEditBuffer::positionOfOffset(int offset, bool roundUp) const
+{
+    offset = std::clamp(offset, 0, length());
+    const long line = send(SCI_LINEFROMINDEXPOSITION, offset, Utf16Index);
+    const long lineIndex = send(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    const long lineStart = send(SCI_POSITIONFROMLINE, line);
+    const long units = offset - lineIndex;
+    long pos = send(SCI_POSITIONRELATIVECODEUNITS, lineStart, units);
+    if (units > 0 && pos <= lineStart) {
+        // The control refuses a count that ends inside a surrogate pair: take the pair's
+        // start, or its end when rounding up.
+        pos = send(SCI_POSITIONRELATIVECODEUNITS, lineStart, units - 1);
+        if (roundUp)
+            pos = send(SCI_POSITIONAFTER, pos);
+    }
+    return pos;
+}
+
+int ScintillaEditBuffer::offsetOfPosition(long position) const
+{
+    const long line = send(SCI_LINEFROMPOSITION, position);
+    const long lineIndex = send(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    const long lineStart = send(SCI_POSITIONFROMLINE, line);
+    return int(lineIndex + send(SCI_COUNTCODEUNITS, lineStart, position));
+}
+
+QString ScintillaEditBuffer::text() const { return QsciScintilla::text(); }
+
+void ScintillaEditBuffer::setText(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    send(SCI_SETTEXT, 0, reinterpret_cast<long>(utf8.constData()));
+    send(SCI_EMPTYUNDOBUFFER);
+    send(SCI_GOTOPOS, 0);
+    m_lastActionWasUndo = false;
+}
+
+int ScintillaEditBuffer::length() const
+{
+    const long lines = send(SCI_GETLINECOUNT);
+    const long last = lines - 1;
+    const long lineIndex = send(SCI_INDEXPOSITIONFROMLINE, last, Utf16Index);
+    const long lineStart = send(SCI_POSITIONFROMLINE, last);
+    return int(lineIndex + send(SCI_COUNTCODEUNITS, lineStart, send(SCI_GETLENGTH)));
+}
+
+QString ScintillaEditBuffer::textRange(int start, int count) const
+{
+    start = std::clamp(start, 0, length());
+    count = std::clamp(count, 0, length() - start);
+    const long from = positionOfOffset(start);
+    const long to = positionOfOffset(start + count, true);
+    if (to <= from)
+        return {};
+    const char* bytes = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, from, to - from));
+    return QString::fromUtf8(bytes, to - from);
+}
+
+int ScintillaEditBuffer::selStart() const { return offsetOfPosition(send(SCI_GETSELECTIONSTART)); }
+
+void ScintillaEditBuffer::setSelStart(int start)
+{
+    const long pos = positionOfOffset(start);
+    send(SCI_SETSEL, pos, pos);
+}
+
+int ScintillaEditBuffer::selLength() const
+{
+    return offsetOfPosition(send(SCI_GETSELECTIONEND)) - selStart();
+}
+
+void ScintillaEditBuffer::setSelLength(int length)
+{
+    const long from = send(SCI_GETSELECTIONSTART);
+    const long to = positionOfOffset(offsetOfPosition(from) + std::max(0, length), true);
+    send(SCI_SETSEL, from, to);
+}
+
+QString ScintillaEditBuffer::selText() const
+{
+    const long from = send(SCI_GETSELECTIONSTART);
+    const long to = send(SCI_GETSELECTIONEND);
+    if (to <= from)
+        return {};
+    const char* bytes = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, from, to - from));
+    return QString::fromUtf8(bytes, to - from);
+}
+
+void ScintillaEditBuffer::setSelText(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    send(SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
+}
+
+bool ScintillaEditBuffer::canUndo() const
+{
+    return m_lastActionWasUndo ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
+}
+
+void ScintillaEditBuffer::undo()
+{
+    if (!canUndo())
+        return;
+    m_undoing = true;
+    send(m_lastActionWasUndo ? SCI_REDO : SCI_UNDO);
+    m_undoing = false;
+    m_lastActionWasUndo = !m_lastActionWasUndo;
+}
+
+bool ScintillaEditBuffer::isModifiedSinceSavePoint() const { return send(SCI_GETMODIFY) != 0; }
+
+void ScintillaEditBuffer::setSavePoint() { send(SCI_SETSAVEPOINT); }
+
+void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
+{
+    const bool character = !event->text().isEmpty();
+    const bool deleteKey = event->key() == Qt::Key_Delete;
+    QsciScintilla::keyPressEvent(event);
+    if (character || deleteKey)
+        emit characterKeyTyped();
+}
+
+void ScintillaEditBuffer::mouseReleaseEvent(QMouseEvent* event)
+{
+    QsciScintilla::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        emit rightButtonReleased(event->position().toPoint());
+}
+
+void ScintillaEditBuffer::mouseMoveEvent(QMouseEvent* event)
+{
+    QsciScintilla::mouseMoveEvent(event);
+    emit mouseMovedOver();
+}
+
+void ScintillaEditBuffer::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The program's own context menu opens on the button's release, when allowed; the
+    // control's built-in one never does.
+    event->accept();
+}
+
+void ScintillaEditBuffer::wheelEvent(QWheelEvent* event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        // No zoom: a text box scrolls.
+        QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+                          event->buttons(), event->modifiers() & ~Qt::ControlModifier, event->phase(),
+                          event->inverted());
+        QsciScintilla::wheelEvent(&plain);
+        return;
+    }
+    QsciScintilla::wheelEvent(event);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/editbuffer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+// The document's edit control: QScintilla behaving as a plain multi-line text box and held
+// to the EditBuffer contract. Offsets are UTF-16 code units; the control stores UTF-8, and
+// its UTF-16 line index makes each conversion a lookup within one line.
+class ScintillaEditBuffer : public QsciScintilla, public EditBuffer {
+    Q_OBJECT
+public:
+    explicit ScintillaEditBuffer(QWidget* parent = nullptr);
+
+    QString text() const override;
+    void setText(const QString& text) override;
+    int length() const override;
+    QString textRange(int start, int count) const override;
+
+    int selStart() const override;
+    void setSelStart(int start) override;
+    int selLength() const override;
+    void setSelLength(int length) override;
+    QString selText() const override;
+    void setSelText(const QString& text) override;
+
+    bool canUndo() const override;
+    void undo() override;
+
+    bool isModifiedSinceSavePoint() const override;
+    void setSavePoint() override;
+
+    // Byte position of the control for an offset, and back.
+    long positionOfOffset(int offset, bool roundUp = false) const;
+    int offsetOfPosition(long position) const;
+
+signals:
+    // A key that the text box receives as a character (letters, Enter, Backspace, Escape...)
+    // or the Delete key: either marks the document modified.
+    void characterKeyTyped();
+    // The right mouse button was released over the text, at this position in the control.
+    void rightButtonReleased(const QPoint& position);
+    void mouseMovedOver();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void keepTextBoxKeys();
+    long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
+
+    // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
+    bool m_lastActionWasUndo = false;
+    bool m_undoing = false;
+};

@@ -1,0 +1,8 @@
+#include "buildersviews.h"
+
+#include "app/formviewregistry.h"
+
+void registerBuildersViews(FormViewRegistry& registry)
+{
+    (void)registry;
+}

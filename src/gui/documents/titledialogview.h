@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class TitleDialog;
+
+// The title dialog of File > New (`Inputform2`).
+class TitleDialogView : public QDialog {
+    Q_OBJECT
+public:
+    TitleDialogView(TitleDialog& model, QWidget* parent);
+
+    void reject() override;
+
+private:
+    TitleDialog& m_model;
+    QLineEdit* m_title;
+};

@@ -1,0 +1,8 @@
+#include "externalviews.h"
+
+#include "app/formviewregistry.h"
+
+void registerExternalViews(FormViewRegistry& registry)
+{
+    (void)registry;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class FormViewRegistry;
+
+// Adds the views of this subsystem's forms to the registry.
+void registerMarkupViews(FormViewRegistry& registry);

@@ -1,0 +1,8 @@
+#include "searchviews.h"
+
+#include "app/formviewregistry.h"
+
+void registerSearchViews(FormViewRegistry& registry)
+{
+    (void)registry;
+}

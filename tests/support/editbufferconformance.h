@@ -1,0 +1,126 @@
+#pragma once
+
+// The EditBuffer contract as one typed suite. Instantiate it with a factory type that has
+// `static std::unique_ptr<EditBuffer> make()` (and keeps whatever owns the buffer alive).
+
+#include "app/editbuffer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+template <class Factory>
+class EditBufferConformance : public ::testing::Test {
+protected:
+    std::unique_ptr<EditBuffer> buffer = Factory::make();
+    EditBuffer& b() { return *buffer; }
+};
+
+TYPED_TEST_SUITE_P(EditBufferConformance);
+
+TYPED_TEST_P(EditBufferConformance, TextAssignmentPutsTheCaretAtZero)
+{
+    this->b().setText("Hello\r\nworld");
+    EXPECT_EQ(this->b().text(), "Hello\r\nworld");
+    EXPECT_EQ(this->b().length(), 12);  // CR LF counts twice
+    EXPECT_EQ(this->b().selStart(), 0);
+    EXPECT_EQ(this->b().selLength(), 0);
+    EXPECT_EQ(this->b().selText(), "");
+}
+
+TYPED_TEST_P(EditBufferConformance, SelTextReplacesTheSelectionAndLeavesTheCaretBehind)
+{
+    this->b().setText("one two three");
+    this->b().setSelStart(4);
+    this->b().setSelLength(3);
+    EXPECT_EQ(this->b().selText(), "two");
+    this->b().setSelText("<B>two</B>");
+    EXPECT_EQ(this->b().text(), "one <B>two</B> three");
+    EXPECT_EQ(this->b().selStart(), 14);
+    EXPECT_EQ(this->b().selLength(), 0);
+}
+
+TYPED_TEST_P(EditBufferConformance, SelTextWithoutSelectionInsertsAtTheCaret)
+{
+    this->b().setText("ab");
+    this->b().setSelStart(1);
+    this->b().setSelText("\r\nX");
+    EXPECT_EQ(this->b().text(), "a\r\nXb");
+    EXPECT_EQ(this->b().selStart(), 4);
+}
+
+TYPED_TEST_P(EditBufferConformance, SelStartAndSelLengthClamp)
+{
+    this->b().setText("abc");
+    this->b().setSelStart(1);
+    this->b().setSelLength(2);
+    this->b().setSelStart(99);  // clamps and empties the selection
+    EXPECT_EQ(this->b().selStart(), 3);
+    EXPECT_EQ(this->b().selLength(), 0);
+    this->b().setSelStart(-5);
+    EXPECT_EQ(this->b().selStart(), 0);
+    this->b().setSelStart(1);
+    this->b().setSelLength(99);
+    EXPECT_EQ(this->b().selLength(), 2);
+    EXPECT_EQ(this->b().selText(), "bc");
+}
+
+TYPED_TEST_P(EditBufferConformance, OffsetsCountCharactersNotBytes)
+{
+    const QString clef = QString::fromUcs4(U"\U0001D11E");  // outside the BMP: two code units
+    this->b().setText(QString::fromUtf8("é€") + clef + "x\r\ny");
+    EXPECT_EQ(this->b().length(), 8);
+    this->b().setSelStart(1);
+    this->b().setSelLength(1);
+    EXPECT_EQ(this->b().selText(), QString::fromUtf8("€"));
+    this->b().setSelStart(2);
+    this->b().setSelLength(2);
+    EXPECT_EQ(this->b().selText(), clef);
+    EXPECT_EQ(this->b().textRange(4, 4), "x\r\ny");
+    this->b().setSelStart(5);
+    this->b().setSelText("Z");
+    EXPECT_EQ(this->b().text(), QString::fromUtf8("é€") + clef + "xZ\r\ny");
+    EXPECT_EQ(this->b().selStart(), 6);
+}
+
+TYPED_TEST_P(EditBufferConformance, ASelectionNeverSplitsACharacter)
+{
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    this->b().setText("a" + clef + "b");
+    this->b().setSelStart(2);  // inside the pair: back to its start
+    EXPECT_EQ(this->b().selStart(), 1);
+    this->b().setSelLength(1);  // the end goes forward to the pair's end
+    EXPECT_EQ(this->b().selText(), clef);
+}
+
+TYPED_TEST_P(EditBufferConformance, UndoKeepsOneLevelThatASecondUndoReverts)
+{
+    this->b().setText("abc");
+    EXPECT_FALSE(this->b().canUndo());
+    this->b().setSelStart(3);
+    this->b().setSelText("d");
+    this->b().setSelText("e");
+    EXPECT_TRUE(this->b().canUndo());
+    this->b().undo();
+    EXPECT_EQ(this->b().text(), "abcd");
+    EXPECT_TRUE(this->b().canUndo());
+    this->b().undo();
+    EXPECT_EQ(this->b().text(), "abcde");
+}
+
+TYPED_TEST_P(EditBufferConformance, SavePointTellsUnsavedChanges)
+{
+    this->b().setText("page");
+    this->b().setSavePoint();
+    EXPECT_FALSE(this->b().isModifiedSinceSavePoint());
+    this->b().setSelStart(4);
+    this->b().setSelText("!");
+    EXPECT_TRUE(this->b().isModifiedSinceSavePoint());
+    this->b().undo();
+    EXPECT_FALSE(this->b().isModifiedSinceSavePoint());
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EditBufferConformance, TextAssignmentPutsTheCaretAtZero,
+                            SelTextReplacesTheSelectionAndLeavesTheCaretBehind,
+                            SelTextWithoutSelectionInsertsAtTheCaret, SelStartAndSelLengthClamp,
+                            OffsetsCountCharactersNotBytes, ASelectionNeverSplitsACharacter,
+                            UndoKeepsOneLevelThatASecondUndoReverts, SavePointTellsUnsavedChanges);
