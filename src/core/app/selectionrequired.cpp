@@ -1,0 +1,18 @@
+#include "selectionrequired.h"
+
+#include "editbuffer.h"
+#include "messagebox.h"
+#include "session.h"
+#include "shell.h"
+
+EditBuffer* SelectionRequired(Session& session)
+{
+    Shell& shell = session.shell();
+    EditBuffer* text = shell.activeChildTextBox();
+    // The length says whether anything is selected without copying a large selection.
+    if (text && text->selLength() > 0)
+        return text;
+    shell.msgBox(QString::fromLatin1(SelectTextPrompt), Msg::OkOnly + Msg::Exclamation,
+                 QString::fromLatin1(SelectTextTitle));
+    return nullptr;
+}

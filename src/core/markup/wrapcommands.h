@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class Session;
+
+// One selection-wrapping command of the Format menu: its menu entry, the texts put before
+// and after the selection, and whether they stand on lines of their own.
+struct WrapRow {
+    enum Layout { Inline, Block };
+    QString entry;
+    QString opening;
+    QString closing;
+    Layout layout = Inline;
+};
+
+// The fourteen wrapping commands, in menu order.
+const std::vector<WrapRow>& wrapRows();
+// The row of a menu entry; null for an entry that is not a wrapping command.
+const WrapRow* wrapRow(const QString& entry);
+
+// The new text for a selection: inline joins opening, selection and closing; block puts
+// CR LF after the opening and before the closing. Nothing is added after the closing.
+QString wrapText(const WrapRow& row, const QString& selected);
+
+// The command: the active child's text box must hold a selection (SelectionRequired);
+// it is replaced by its wrapped form, the caret behind it. The modified flag is not touched.
+void runWrapCommand(Session& session, const WrapRow& row);
