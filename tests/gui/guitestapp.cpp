@@ -5,12 +5,20 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 GuiTestApp::GuiTestApp()
 {
     app = std::make_unique<Application>(dir.filePath("tagloom"), dir.filePath("config/Tagloom.ini"));
     app->shell().quitHandler = [this] { quit = true; };
     app->show();
+    activate();
+}
+
+void GuiTestApp::activate()
+{
+    app->mainWindow().activateWindow();
+    (void)QTest::qWaitForWindowActive(&app->mainWindow(), 2000);
     settle();
 }
 

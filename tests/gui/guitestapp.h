@@ -31,6 +31,8 @@ struct GuiTestApp {
     }
     QAction* action(const QString& name) const { return app->mainWindow().action(name); }
     Masterform* activeForm() const;
+    // Makes the main window the active window again (after a dialog closed).
+    void activate();
 };
 
 // Runs fn as soon as the next modal window (dialog or message box) is up, from the event

@@ -82,6 +82,13 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
             [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
 }
 
+MainWindow::~MainWindow()
+{
+    // Children closing during destruction must not reach a half-destroyed window.
+    disconnect(m_mdi, nullptr, this, nullptr);
+    disconnect(&m_session.controls(), nullptr, this, nullptr);
+}
+
 void MainWindow::buildMenus()
 {
     QSet<QString> menus;

@@ -1,0 +1,115 @@
+#include "support/testsession.h"
+
+#include "app/appcommands.h"
+#include "app/editbuffer.h"
+#include "app/messagebox.h"
+
+#include <gtest/gtest.h>
+
+TEST(DocumentTable, NewAppendsCellsAndNeverReusesOne)
+{
+    TestSession t;
+    Session& s = t.start();
+    EXPECT_EQ(t.newDocument("a"), 1);  // cell 0 is never given to New
+    EXPECT_EQ(t.newDocument("b"), 2);
+    EXPECT_EQ(t.window(1)->tag(), "1");
+    EXPECT_EQ(t.window(2)->tag(), "2");
+    EXPECT_EQ(t.window(2)->caption(), "Untitled");
+    ASSERT_TRUE(t.window(2)->requestClose());
+    EXPECT_EQ(s.openDocument(2), nullptr);
+    EXPECT_EQ(t.newDocument("c"), 3);
+    EXPECT_EQ(s.documentCount(), 4);
+}
+
+TEST(DocumentTable, ReachingAClosedCellReopensAnEmptyWindowWithItsFlag)
+{
+    TestSession t;
+    Session& s = t.start();
+    t.newDocument("page");
+    s.markActiveModified();
+    t.run("mnuCloseForm");
+    EXPECT_EQ(s.openDocument(1), nullptr);
+    EXPECT_EQ(s.ActiveDocument, 1);  // keeps the closed window's index
+    EditBuffer* text = s.activeText();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "");
+    EXPECT_EQ(t.window(1)->tag(), "1");
+    EXPECT_EQ(t.window(1)->caption(), "Untitled");
+    EXPECT_EQ(t.window(1)->textFont().name, "MS Sans Serif");  // the design font
+    EXPECT_TRUE(s.isModified(1));
+}
+
+TEST(DocumentTable, ActivationFollowsTheWindowsTag)
+{
+    TestSession t;
+    Session& s = t.start();
+    t.newDocument();
+    t.newDocument();
+    s.documentActivated(*t.window(1));
+    EXPECT_EQ(s.ActiveDocument, 1);
+    t.window(2)->setTag("x");  // not a number counts as 0
+    s.documentActivated(*t.window(2));
+    EXPECT_EQ(s.ActiveDocument, 0);
+}
+
+TEST(DocumentTable, TheCloseCommandDoesNothingWithoutAnOpenWindow)
+{
+    TestSession t;
+    Session& s = t.start();
+    t.run("mnuCloseForm");
+    EXPECT_EQ(s.openDocument(0), nullptr);
+    EXPECT_TRUE(t.shell.windows().empty());
+}
+
+TEST(DocumentTable, RefusesAWindowBeyondTheLastFlag)
+{
+    TestSession t;
+    Session& s = t.start();
+    for (int i = 1; i < Session::MaxDocuments; ++i)
+        ASSERT_EQ(s.appendDocument("Untitled"), i);
+    EXPECT_EQ(s.appendDocument("Untitled"), -1);
+    ASSERT_EQ(t.shell.messages.size(), 1u);
+    EXPECT_EQ(t.shell.messages[0].style, Msg::Exclamation);
+    EXPECT_EQ(s.ActiveDocument, 999);
+    t.run("mnuNew");  // ends quietly after the same message
+    EXPECT_EQ(t.shell.messages.size(), 2u);
+    EXPECT_EQ(s.documentCount(), Session::MaxDocuments);
+}
+
+TEST(MainWindowClose, ClosesEveryWindowThenStoresTheRecentFiles)
+{
+    TestSession t;
+    Session& s = t.start();
+    t.newDocument();
+    t.newDocument();
+    s.controls().setCaption("mnuLastFile(0)", "/web/a.htm");
+    EXPECT_TRUE(runMainWindowClose(s));
+    EXPECT_TRUE(s.openDocuments().empty());
+    EXPECT_EQ(t.settings->read("LastFile", "File1"), "/web/a.htm");
+    EXPECT_EQ(t.settings->read("LastFile", "File4", "absent"), "");
+}
+
+TEST(MainWindowClose, ARefusedCloseStopsEverythingAndStoresNothing)
+{
+    TestSession t;
+    Session& s = t.start();
+    t.newDocument();
+    t.newDocument();
+    s.closePrompt = [](int index) { return index != 2; };
+    s.controls().setCaption("mnuLastFile(0)", "/web/a.htm");
+    EXPECT_FALSE(runMainWindowClose(s));
+    EXPECT_NE(s.openDocument(2), nullptr);
+    EXPECT_EQ(t.settings->read("LastFile", "File1", "absent"), "absent");
+}
+
+TEST(Exit, EndsAtOnceUnlessTheExitQuestionSaysNo)
+{
+    TestSession t;
+    Session& s = t.start();
+    s.exitQuestion = [] { return false; };
+    t.run("mnuExit");
+    EXPECT_FALSE(t.shell.quit);
+    s.exitQuestion = [] { return true; };
+    t.run("mnuExit");
+    EXPECT_TRUE(t.shell.quit);
+}
