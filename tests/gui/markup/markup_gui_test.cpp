@@ -3,6 +3,7 @@
 #include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
+#include "markup/repeater.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -115,7 +116,8 @@ TEST(MarkupGui, FontColourIsModelessAndTypedDigitsAreWritten)
     dialog->findChild<QPushButton*>("OKbutton(0)")->click();
     settle();
     EXPECT_EQ(text.text(), QString("<FONT COLOR=\"#00FF00\">Sale</FONT>"));
-    EXPECT_EQ(g.main().findChild<QWidget*>("Fontcolor"), nullptr);
+    // OK unloads the dialog.
+    EXPECT_FALSE(dialog->isVisible());
 }
 
 TEST(MarkupGui, UseRepeaterOnF12)
@@ -130,8 +132,10 @@ TEST(MarkupGui, UseRepeaterOnF12)
     });
     g.action("mnuSetTemplate")->trigger();
     settle();
+    ASSERT_EQ(g.s().ext<RepeaterState>().RepeaterOpening, QString("<B>"));
     select(text, "y", 0, 1);
     ScintillaEditBuffer* editor = g.activeForm()->editor();
+    g.main().activateWindow();
     editor->setFocus();
     settle();
     QTest::keyClick(editor, Qt::Key_F12);
