@@ -6,13 +6,13 @@
 #include "app/session.h"
 #include "app/shell.h"
 
-RemoveTagsResult removeTags(const QString& text)
+RemoveTagsResult removeTags(const QString& text, int limit)
 {
     RemoveTagsResult r;
     r.text.reserve(text.size());
     qsizetype pos = 0;
     // The text before a removed tag holds no "<", so the next tag is searched behind it.
-    while (r.removed < RemoveTagsLimit) {
+    while (r.removed < limit) {
         const qsizetype open = text.indexOf(QLatin1Char('<'), pos);
         if (open < 0)
             break;
@@ -23,7 +23,7 @@ RemoveTagsResult removeTags(const QString& text)
         pos = close + 1;
         ++r.removed;
     }
-    r.tooLarge = r.removed == RemoveTagsLimit;
+    r.tooLarge = r.removed == limit;
     r.text += QStringView(text).mid(pos);
     return r;
 }
