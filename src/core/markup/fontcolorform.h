@@ -17,7 +17,7 @@ public:
     explicit FontColorForm(Session& session);
 
     static constexpr int Width = 3900;
-    static constexpr int Height = 2070;
+    static constexpr int Height = 1650;
 
     QString Colorbox;                     // six hexadecimal digits, picked or typed
     std::optional<int> ColorboxForeColor; // the colour the digits are drawn in; none: default

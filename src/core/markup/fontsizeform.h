@@ -16,7 +16,7 @@ public:
     explicit FontSizeForm(Session& session);
 
     static constexpr int Width = 3390;
-    static constexpr int Height = 1950;
+    static constexpr int Height = 1650;
 
     QStringList Fontlist;   // the entries of the combo box
     QString FontlistText;   // what the combo box holds (an entry or typed text)
