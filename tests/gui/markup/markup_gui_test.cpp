@@ -36,7 +36,7 @@ void select(EditBuffer& text, const QString& doc, int start, int length)
 
 } // namespace
 
-TEST(MarkupGui, BoldFromTheMenuEntryAndFromCtrlB)
+TEST(MarkupGui, WrapFromTheMenuEntryCtrlBAndTheContextEntry)
 {
     GuiTestApp g;
     EditBuffer& text = newDocument(g);
@@ -54,6 +54,11 @@ TEST(MarkupGui, BoldFromTheMenuEntryAndFromCtrlB)
     QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
     settle();
     EXPECT_EQ(text.text(), QString("<B>one</B> two"));
+
+    // The context menu's entry runs the same handler as the Format menu's.
+    select(text, "été", 0, 3);
+    g.action("popcenter")->trigger();
+    EXPECT_EQ(text.text(), QString::fromUtf8("<CENTER >été</CENTER>"));
 }
 
 TEST(MarkupGui, FontSizeThroughItsWidgets)
