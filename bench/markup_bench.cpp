@@ -16,15 +16,15 @@ constexpr qsizetype Size = 10 * 1024 * 1024;
 const QString& page()
 {
     static const QString text = [] {
-        const QString block = QStringLiteral(
-            "<H2>Opening hours and prices</H2>\r\n"
-            "<P>Our shop in the <B>old town</B> is open <I>every day</I> except Monday. "
-            "See the <A HREF=\"prices.htm\">price list</A> or write to "
-            "<A HREF=\"mailto:shop@example.org\">the caf\u00e9</A>.</P>\r\n"
-            "<TABLE BORDER=1>\r\n<TR>\r\n<TD>Coffee</TD>\r\n<TD ALIGN=RIGHT>2.40</TD>\r\n</TR>\r\n"
-            "<TR>\r\n<TD>Tea</TD>\r\n<TD ALIGN=RIGHT>1.90</TD>\r\n</TR>\r\n</TABLE>\r\n"
-            "fresh bread every morning\r\n\r\n"
-            "<FONT SIZE=+1>Concerts on Friday nights</FONT> <BR>\r\n");
+        const QString block =
+            QStringLiteral("<H2>Opening hours and prices</H2>\r\n"
+                           "<P>Our shop in the <B>old town</B> is open <I>every day</I> except Monday. "
+                           "See the <A HREF=\"prices.htm\">price list</A> or write to "
+                           "<A HREF=\"mailto:shop@example.org\">the caf\u00e9</A>.</P>\r\n"
+                           "<TABLE BORDER=1>\r\n<TR>\r\n<TD>Coffee</TD>\r\n<TD ALIGN=RIGHT>2.40</TD>\r\n</TR>\r\n"
+                           "<TR>\r\n<TD>Tea</TD>\r\n<TD ALIGN=RIGHT>1.90</TD>\r\n</TR>\r\n</TABLE>\r\n"
+                           "fresh bread every morning\r\n\r\n"
+                           "<FONT SIZE=+1>Concerts on Friday nights</FONT> <BR>\r\n");
         QString t;
         t.reserve(Size + block.size());
         while (t.size() < Size)

@@ -23,7 +23,7 @@ void FontColorForm::reset()
 void FontColorForm::colorsel()
 {
     dialogcontrol.CancelError = true;
-    dialogcontrol.Flags = 1;  // start from the current colour
+    dialogcontrol.Flags = 1; // start from the current colour
     if (m_session.shell().runCommonDialog(dialogcontrol, CommonDialog::Action::Color) != 0)
         return;
     const int c = dialogcontrol.Color;
@@ -34,8 +34,8 @@ void FontColorForm::colorsel()
 
 QString fontColorElement(const QString& colorbox, const QString& selected)
 {
-    return QStringLiteral("<FONT COLOR=\"#") + MarkupText::trimSpaces(colorbox) + QStringLiteral("\">") + selected
-        + QStringLiteral("</FONT>");
+    return QStringLiteral("<FONT COLOR=\"#") + MarkupText::trimSpaces(colorbox) + QStringLiteral("\">") + selected +
+           QStringLiteral("</FONT>");
 }
 
 void FontColorForm::ok()

@@ -35,8 +35,7 @@ std::optional<double> fontSizeNumber(const QString& text)
 {
     // Spaces around the number are allowed; a sign, digits with an optional fraction and
     // an optional exponent make a number.
-    static const QRegularExpression number(
-        QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)? *$"));
+    static const QRegularExpression number(QStringLiteral("^ *[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)? *$"));
     if (!number.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -69,7 +68,10 @@ void FontSizeForm::ok()
     hide();
 }
 
-void FontSizeForm::close() { hide(); }
+void FontSizeForm::close()
+{
+    hide();
+}
 
 void runFontSizeCommand(Session& session)
 {

@@ -18,8 +18,8 @@ public:
     static constexpr int Width = 3390;
     static constexpr int Height = 1650;
 
-    QStringList Fontlist;   // the entries of the combo box
-    QString FontlistText;   // what the combo box holds (an entry or typed text)
+    QStringList Fontlist; // the entries of the combo box
+    QString FontlistText; // what the combo box holds (an entry or typed text)
     bool Bold_ck = false;
     bool Italic_ck = false;
 

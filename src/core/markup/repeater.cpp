@@ -42,8 +42,8 @@ void runSetRepeaterCommand(Session& session)
         return;
     }
     const QString& crlf = MarkupText::CrLf;
-    const QString prompt = QStringLiteral("Repeater Template is:") + crlf + crlf + r.sample->opening + crlf + crlf
-        + r.sample->closing;
+    const QString prompt =
+        QStringLiteral("Repeater Template is:") + crlf + crlf + r.sample->opening + crlf + crlf + r.sample->closing;
     if (shell.msgBox(prompt, Msg::YesNoCancel + Msg::Question, session.ApplicationTitle) != Msg::Yes)
         return;
     RepeaterState& state = session.ext<RepeaterState>();

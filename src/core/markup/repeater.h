@@ -13,8 +13,8 @@ struct RepeaterState {
 };
 
 struct RepeaterSample {
-    QString opening;  // from the first character through the last ">" before the first "</"
-    QString closing;  // from the first "</" to the end
+    QString opening; // from the first character through the last ">" before the first "</"
+    QString closing; // from the first "</" to the end
 };
 
 // The parts of a sample (already trimmed of spaces), or the message that refuses it.

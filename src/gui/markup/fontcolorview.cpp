@@ -62,4 +62,7 @@ void FontColorView::refresh()
     m_box->setPalette(pal);
 }
 
-void FontColorView::reject() { m_model.close(); }
+void FontColorView::reject()
+{
+    m_model.close();
+}

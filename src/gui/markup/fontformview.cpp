@@ -79,4 +79,7 @@ void FontFormView::showEvent(QShowEvent* event)
         edit->selectAll();
 }
 
-void FontFormView::reject() { m_model.close(); }
+void FontFormView::reject()
+{
+    m_model.close();
+}

@@ -44,7 +44,7 @@ TEST_F(FontColorTest, PickedRedAroundTheSelectionMarksTheDocumentModified)
     EXPECT_EQ(run.action, CommonDialog::Action::Color);
     EXPECT_TRUE(run.before.CancelError);
     EXPECT_EQ(run.before.Flags, 1);
-    EXPECT_EQ(run.before.Color, 0);  // black at first
+    EXPECT_EQ(run.before.Color, 0); // black at first
 
     form().ok();
     EXPECT_EQ(text().text(), "Big <FONT COLOR=\"#FF0000\">Sale</FONT> today");

@@ -8,9 +8,20 @@ TEST(FontSizeNumber, SignedAndPlainNumbersCountOthersDoNot)
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"+2", 2}, {"-6", -6}, {"3", 3}, {"0", 0}, {"+0", 0}, {" 4 ", 4}, {"1.5", 1.5}, {"", std::nullopt},
-        {"abc", std::nullopt}, {"+", std::nullopt}, {"2x", std::nullopt}, {"+-1", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt},
+        {"+2", 2},
+        {"-6", -6},
+        {"3", 3},
+        {"0", 0},
+        {"+0", 0},
+        {" 4 ", 4},
+        {"1.5", 1.5},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"+", std::nullopt},
+        {"2x", std::nullopt},
+        {"+-1", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fontSizeNumber(c.text), c.value) << c.text;
@@ -80,8 +91,8 @@ TEST_F(FontSizeTest, EveryOpeningStartsAtPlusOneWithBothBoxesClear)
     QStringList seen;
     t.shell.onForm("Fontform", [&seen](FormModel& f) {
         auto& d = static_cast<FontSizeForm&>(f);
-        seen << d.Fontlist.join(',') + "|" + d.FontlistText + "|" + QString::number(d.Bold_ck)
-                + QString::number(d.Italic_ck);
+        seen << d.Fontlist.join(',') + "|" + d.FontlistText + "|" + QString::number(d.Bold_ck) +
+                    QString::number(d.Italic_ck);
         d.FontlistText = "-3";
         d.Bold_ck = d.Italic_ck = true;
         d.close();

@@ -35,12 +35,12 @@ TEST_F(MarkupTest, ListEntriesWriteTheirTagsAroundTheLines)
         const char* opening;
         const char* closing;
     } cases[] = {
-        {"mnuListBullet", "UL", "UL"},           {"mnuListNumber", "OL TYPE=1", "OL"},
-        {"mnuListAlpha", "OL TYPE=A", "OL"},     {"listsmallchar", "OL TYPE=a", "OL"},
-        {"mnuListRoman", "OL TYPE=I", "OL"},     {"mnuListRomanSmall", "OL TYPE=i", "OL"},
+        {"mnuListBullet", "UL", "UL"},       {"mnuListNumber", "OL TYPE=1", "OL"},
+        {"mnuListAlpha", "OL TYPE=A", "OL"}, {"listsmallchar", "OL TYPE=a", "OL"},
+        {"mnuListRoman", "OL TYPE=I", "OL"}, {"mnuListRomanSmall", "OL TYPE=i", "OL"},
     };
     for (const Case& c : cases) {
-        load("x\r\napple\r\npear\r\ny", 3, 13);  // "apple\r\npear\r\n"
+        load("x\r\napple\r\npear\r\ny", 3, 13); // "apple\r\npear\r\n"
         s().setModified(s().ActiveDocument, false);
         t.run(c.entry);
         const QString list = QString("<%1> \r\n<LI> apple\r\n<LI> pear\r\n</%2>").arg(c.opening, c.closing);

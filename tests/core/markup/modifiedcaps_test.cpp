@@ -47,7 +47,7 @@ TEST_F(MarkupTest, ModifiedCapsEntriesUseTheirLevels)
         s().setModified(s().ActiveDocument, false);
         t.run(QString("mnuModCapSub(%1)").arg(i));
         EXPECT_EQ(text().text(), expected[i]);
-        EXPECT_EQ(text().selStart(), int(strlen(expected[i])) - 2);  // before " y"
+        EXPECT_EQ(text().selStart(), int(strlen(expected[i])) - 2); // before " y"
         EXPECT_FALSE(modified());
     }
     EXPECT_TRUE(t.shell.messages.empty());

@@ -6,7 +6,7 @@ TEST(RepeaterSample, OpeningRunsToTheLastTagBeforeTheFirstClosingTag)
 {
     struct Case {
         const char* sample;
-        const char* opening;  // null: refused with the message in closing
+        const char* opening; // null: refused with the message in closing
         const char* closing;
     } cases[] = {
         {"<A HREF=x.htm>Home</A>", "<A HREF=x.htm>", "</A>"},

@@ -4,12 +4,15 @@
 
 struct WrapCase {
     const char* command;
-    const char* doc;  // the selection stands between [ and ]
+    const char* doc; // the selection stands between [ and ]
     const char* expected;
     int caret;
 };
 
-std::ostream& operator<<(std::ostream& os, const WrapCase& c) { return os << c.command << " on " << c.doc; }
+std::ostream& operator<<(std::ostream& os, const WrapCase& c)
+{
+    return os << c.command << " on " << c.doc;
+}
 
 class WrapCommand : public MarkupTest, public ::testing::WithParamInterface<WrapCase> {};
 
@@ -36,23 +39,18 @@ TEST_P(WrapCommand, ReplacesTheSelectionAndLeavesTheCaretBehindIt)
 INSTANTIATE_TEST_SUITE_P(
     EveryRow, WrapCommand,
     ::testing::Values(
-        WrapCase{"mnuBold", "[abc]", "<B>abc</B>", 10},
-        WrapCase{"mnuUnderline", "[abc]", "<U>abc</U>", 10},
-        WrapCase{"mnuItalic", "[abc]", "<I>abc</I>", 10},
-        WrapCase{"mnuSuperscript", "[abc]", "<SUP>abc</SUP>", 14},
-        WrapCase{"mnuSubscript", "[abc]", "<SUB>abc</SUB>", 14},
-        WrapCase{"mnuEmpahsis", "[abc]", "<EM>abc</EM>", 12},
+        WrapCase{"mnuBold", "[abc]", "<B>abc</B>", 10}, WrapCase{"mnuUnderline", "[abc]", "<U>abc</U>", 10},
+        WrapCase{"mnuItalic", "[abc]", "<I>abc</I>", 10}, WrapCase{"mnuSuperscript", "[abc]", "<SUP>abc</SUP>", 14},
+        WrapCase{"mnuSubscript", "[abc]", "<SUB>abc</SUB>", 14}, WrapCase{"mnuEmpahsis", "[abc]", "<EM>abc</EM>", 12},
         WrapCase{"mnuStrong", "[abc]", "<STRONG>abc</STRONG>", 20},
-        WrapCase{"mnuBlink", "[abc]", "<BLINK>abc</BLINK>", 18},
-        WrapCase{"mnuComments", "[abc]", "<!-- abc -->", 12},
+        WrapCase{"mnuBlink", "[abc]", "<BLINK>abc</BLINK>", 18}, WrapCase{"mnuComments", "[abc]", "<!-- abc -->", 12},
         WrapCase{"mnuCentered", "[abc]", "<CENTER >abc</CENTER>", 21},
         WrapCase{"mnuParagraph", "[abc]", "<P>\r\nabc\r\n</P>", 14},
         WrapCase{"mnuPreformatted", "[abc]", "<PRE>\r\nabc\r\n</PRE>", 18},
         WrapCase{"mnuOffset", "[abc]", "<BLOCKQUOTE>\r\nabc\r\n</BLOCKQUOTE>", 32},
         WrapCase{"mnuAddress2", "[abc]", "<ADDRESS>\r\nabc\r\n</ADDRESS>", 26},
         // The context entries run the Format menu's handlers.
-        WrapCase{"popbold", "[abc]", "<B>abc</B>", 10},
-        WrapCase{"popitalic", "[abc]", "<I>abc</I>", 10},
+        WrapCase{"popbold", "[abc]", "<B>abc</B>", 10}, WrapCase{"popitalic", "[abc]", "<I>abc</I>", 10},
         WrapCase{"popcenter", "[abc]", "<CENTER >abc</CENTER>", 21},
         // Only the selection is wrapped; text after a block row follows the closing tag directly.
         WrapCase{"mnuBold", "x [abc] y", "x <B>abc</B> y", 12},

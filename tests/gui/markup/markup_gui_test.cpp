@@ -78,7 +78,7 @@ TEST(MarkupGui, FontSizeThroughItsWidgets)
         EXPECT_EQ(sizes->count(), 12);
         seenSize = sizes->currentText();
         seenBold = bold->isChecked();
-        sizes->setCurrentIndex(1);  // +2
+        sizes->setCurrentIndex(1); // +2
         bold->click();
         ok->click();
     });
