@@ -35,6 +35,7 @@ CharDialogView::CharDialogView(CharDialog& model, QWidget* parent) : QDialog(par
     m_list->addItems(CharDialog::entries());
     m_list->setCurrentRow(0);
     m_list->installEventFilter(this);
+    m_list->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { m_model.pick(m_list->row(item)); });
 
     QPushButton* close = Dialogs::button(this, "Closeform", 0, "&Close", Twips::rect(CharDialog::Width - 1305, 3480, 1095, 375));
@@ -43,15 +44,12 @@ CharDialogView::CharDialogView(CharDialog& model, QWidget* parent) : QDialog(par
     m_list->setFocus();
 }
 
-void CharDialogView::resizeEvent(QResizeEvent* event)
-{
-    QDialog::resizeEvent(event);
-    const int column = (m_list->viewport()->width() - 2) / CharDialog::Columns;
-    m_list->setGridSize(QSize(column, m_list->fontMetrics().height() + 6));
-}
-
 bool CharDialogView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
+        const int column = std::max(1, (m_list->viewport()->width() - 1) / CharDialog::Columns);
+        m_list->setGridSize(QSize(column, m_list->fontMetrics().height() + 6));
+    }
     // By keyboard, Enter or Space picks the current entry; the arrow keys only move.
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -13,9 +13,6 @@ public:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     CharDialog& m_model;
     QListWidget* m_list = nullptr;
