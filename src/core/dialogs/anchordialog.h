@@ -13,7 +13,7 @@ public:
     explicit AnchorDialog(Session& session);
 
     static constexpr int Width = 4875;
-    static constexpr int Height = 1710;
+    static constexpr int Height = 1860;
     // It opens where it was designed, not centred.
     static constexpr int Left = 2400;
     static constexpr int Top = 2400;

@@ -12,7 +12,7 @@ class CopyrightDialog : public FormModel {
 public:
     explicit CopyrightDialog(Session& session);
 
-    static constexpr int Width = 5790;
+    static constexpr int Width = 7320;
     static constexpr int Height = 1860;
 
     QString Label2 = QStringLiteral("Copyright notice.  Example: 1995 ABC Corporation.  All rights reserved.");

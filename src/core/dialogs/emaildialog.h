@@ -13,7 +13,7 @@ public:
     explicit EmailDialog(Session& session);
 
     static constexpr int Width = 4740;
-    static constexpr int Height = 1740;
+    static constexpr int Height = 1860;
 
     QString Label1 = QStringLiteral("Enter the e-mail address, for example: someone@example.com.");
     QString Textinputbox;

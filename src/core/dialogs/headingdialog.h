@@ -14,7 +14,7 @@ public:
     explicit HeadingDialog(Session& session);
 
     static constexpr int Width = 5175;
-    static constexpr int Height = 3195;
+    static constexpr int Height = 3030;
     static QStringList sizes();
     static QStringList alignments();
 

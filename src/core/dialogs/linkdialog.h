@@ -16,7 +16,7 @@ public:
     static constexpr int Width = 5520;
     static constexpr int Height = 3390;
 
-    QString Label1 = QStringLiteral("Hypertext reference for the link, for example: http://www.example.com/page.html. ");
+    QString Label1 = QStringLiteral("Hypertext reference for the link, for example: http://www.example.com. ");
     QString Label3 = QStringLiteral("Optional anchor (Name) within the document");
     QString Label2 = QStringLiteral("Hypertext (this text will be colored and underlined)");
     // `Textinputbox`(0) reference, (1) visible text, (2) anchor name.

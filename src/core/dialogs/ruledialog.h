@@ -14,7 +14,7 @@ public:
     explicit RuleDialog(Session& session);
 
     static constexpr int Width = 4350;
-    static constexpr int Height = 2850;
+    static constexpr int Height = 2640;
     static QStringList thicknesses();
     static QStringList widths();
     static QStringList alignments();

@@ -15,7 +15,7 @@ public:
     explicit SignatureDialog(Session& session);
 
     static constexpr int Width = 4740;
-    static constexpr int Height = 1740;
+    static constexpr int Height = 1860;
 
     QString Label1 = QStringLiteral("Enter the Authors's e-mail address, for example: webmaster@example.org.");
     QString Textinputbox = QStringLiteral("webmaster@");

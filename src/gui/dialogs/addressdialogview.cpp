@@ -20,7 +20,7 @@ AddressDialogView::AddressDialogView(const Layout& layout, QString& text, std::f
     const int inner = layout.widthTwips - 240 - 90;
     label(this, "Label1", layout.prompt, Twips::rect(120, 120, inner, 435));
     m_box = lineEdit(this, layout.boxName, text, Twips::rect(120, 600, inner, 315));
-    const int top = layout.heightTwips - 90 - 375 - 120 - 330;
+    const int top = 1050;
     okClose(this, "OKButton", Twips::rect(inner + 120 - 2295, top, 1095, 375), Twips::rect(inner + 120 - 1095, top, 1095, 375),
             std::move(ok), [this] { m_close(); });
 }

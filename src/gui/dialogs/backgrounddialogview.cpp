@@ -27,20 +27,20 @@ BackgroundDialogView::BackgroundDialogView(BackgroundDialog& model, QWidget* par
 
     const char* const captions[] = {"Background Color",  "Text Color",         "Link Color",
                                     "Active Link Color", "Visited Link Color", "Background Graphics"};
-    label(this, "Label7", "Hexadecimal RGBTriplet", Twips::rect(3240, 120, 2000, 255));
+    label(this, "Label7", "Hexadecimal RGBTriplet", Twips::rect(3060, 120, 2400, 255))->setWordWrap(false);
     for (int row = 0; row < 6; ++row) {
         const int top = 420 + row * 450;
-        QLabel* l = label(this, arrayName("Label", row + 1), captions[row], Twips::rect(120, top + 30, 1935, 255));
+        QLabel* l = label(this, arrayName("Label", row + 1), captions[row], Twips::rect(30, top + 30, 1980, 255));
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setWordWrap(false);
-        QPushButton* browse = Dialogs::button(this, "Colorsel", row, "Browse", Twips::rect(2160, top, 960, 345));
+        QPushButton* browse = Dialogs::button(this, "Colorsel", row, "Browse", Twips::rect(2070, top, 900, 345));
         if (row < 5) {
             connect(browse, &QPushButton::clicked, this, [this, row] { m_model.colorsel(row); });
-            m_boxes[row] = lineEdit(this, arrayName("Colorbox", row), model.Colorbox[row], Twips::rect(3240, top, 1455, 345));
+            m_boxes[row] = lineEdit(this, arrayName("Colorbox", row), model.Colorbox[row], Twips::rect(3060, top, 1755, 345));
         } else {
             browse->setObjectName("Command1");
             connect(browse, &QPushButton::clicked, this, [this] { m_model.browseImage(); });
-            m_image = lineEdit(this, "backimage", model.backimage, Twips::rect(3240, top, 1455, 345));
+            m_image = lineEdit(this, "backimage", model.backimage, Twips::rect(3060, top, 1755, 345));
         }
     }
     okClose(this, "OKbutton", Twips::rect(5040, 420, 1095, 375), Twips::rect(5040, 900, 1095, 375), [this] { m_model.ok(); },

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -33,6 +34,7 @@ BulletDialogView::BulletDialogView(BulletDialog& model, QWidget* parent) : QDial
         image->setAlignment(Qt::AlignCenter);
         image->setPixmap(QIcon(QStringLiteral(":/bullets/%1.svg").arg(colours[i])).pixmap(Twips::toPxX(300)));
         image->setToolTip(colours[i]);
+        image->setFocusPolicy(Qt::ClickFocus);
         image->installEventFilter(this);
         m_images[i] = image;
     }
@@ -50,6 +52,8 @@ void BulletDialogView::refresh()
     for (int i = 0; i < 6; ++i) {
         m_images[i]->setFrameShape(i == m_model.marked ? QFrame::Box : QFrame::NoFrame);
         m_images[i]->setLineWidth(1);
+        // The marked picture is the one Tab reaches; the arrow keys move the mark.
+        m_images[i]->setFocusPolicy(i == m_model.marked ? Qt::StrongFocus : Qt::ClickFocus);
     }
     const QString shown = m_text->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (shown != m_model.Textinputbox)
@@ -64,6 +68,17 @@ bool BulletDialogView::eventFilter(QObject* watched, QEvent* event)
                 m_model.mark(i);
                 return true;
             }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : key == Qt::Key_Right || key == Qt::Key_Down ? 1 : 0;
+        for (int i = 0; i < 6; ++i)
+            if (watched == m_images[i] && step != 0) {
+                const int next = qBound(0, m_model.marked + step, 5);
+                m_model.mark(next);
+                m_images[next]->setFocus();
+                return true;
+            }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

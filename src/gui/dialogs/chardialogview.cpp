@@ -31,6 +31,8 @@ CharDialogView::CharDialogView(CharDialog& model, QWidget* parent) : QDialog(par
     m_list->setWrapping(true);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setUniformItemSizes(true);
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setWordWrap(false);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->addItems(CharDialog::entries());
     m_list->setCurrentRow(0);

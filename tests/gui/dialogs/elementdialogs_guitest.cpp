@@ -157,12 +157,14 @@ TEST_F(DialogsGui, BulletColourIsKeptAcrossOpenings)
         QTest::mouseClick(child<QLabel>(f, "Image1(4)"), Qt::LeftButton);
         EXPECT_EQ(child<QLabel>(f, "Image1(0)")->frameShape(), QFrame::NoFrame);
         EXPECT_EQ(child<QLabel>(f, "Image1(4)")->frameShape(), QFrame::Box);
+        QTest::keyClick(child<QLabel>(f, "Image1(4)"), Qt::Key_Left);  // the arrow keys move the mark too
+        EXPECT_EQ(child<QLabel>(f, "Image1(3)")->frameShape(), QFrame::Box);
         click(f, "OKButton(0)");
     });
-    EXPECT_EQ(text(), "<IMG SRC = \"orange.gif\" ALT = \"-\"> news");
+    EXPECT_EQ(text(), "<IMG SRC = \"yellow.gif\" ALT = \"-\"> news");
     page("again", 0, 5);
     use("mnuBullet", "Bulletform", [](QWidget* f) {
-        EXPECT_EQ(child<QLabel>(f, "Image1(4)")->frameShape(), QFrame::Box);
+        EXPECT_EQ(child<QLabel>(f, "Image1(3)")->frameShape(), QFrame::Box);
         EXPECT_EQ(child<QPlainTextEdit>(f, "Textinputbox")->toPlainText(), "again");
         click(f, "OKButton(1)");
     });
