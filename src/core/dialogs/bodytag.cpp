@@ -40,8 +40,13 @@ Location find(const QString& text)
 {
     Location l;
     l.start = int(text.indexOf(Opening, 0, Qt::CaseInsensitive));
-    if (l.start >= 0)
-        l.end = int(text.indexOf(QLatin1Char('>'), l.start));
+    if (l.start < 0)
+        return l;
+    l.end = int(text.indexOf(QLatin1Char('>'), l.start));
+    // A "<" before the ">" opens the next tag: this one was never closed.
+    const int next = int(text.indexOf(QLatin1Char('<'), l.start + 1));
+    if (l.end >= 0 && next >= 0 && next < l.end)
+        l.end = -1;
     return l;
 }
 

@@ -7,7 +7,8 @@
 
 // Reading and rewriting the attributes of a page's BODY tag.
 //
-// The tag runs from the first "<BODY" (any case) to the first ">" after it. Inside it an
+// The tag runs from the first "<BODY" (any case) to the first ">" after it; a "<" before
+// that ">" means the tag was left open. Inside it an
 // attribute is a name that follows white space (blank, tab or line break), optionally "="
 // and a value: double- or single-quoted (a quote left open runs to the end of the tag) or
 // unquoted up to the next white space. Everything that is changed lies inside the tag.

@@ -142,6 +142,8 @@ TEST(BackgroundDialog, AMissingOrOverlongTagIsReportedAndNothingOutsideChanges)
         {"no body", Before + "<P>text</P>", missing, missing},
         {"no closing >", Before + "<BODY BGCOLOR=\"#FFFFFF\"", missing,
          "The <BODY> tag has no closing \">\"; nothing was changed."},
+        {"the next tag before any >", Before + "<BODY BGCOLOR=\"#FFFFFF\"\r\n<P>text</P>", missing,
+         "The <BODY> tag has no closing \">\"; nothing was changed."},
         {"too long", Before + "<BODY " + QString(400, QLatin1Char(' ')) + ">", tooLong, ""},
     };
     for (const Case& c : cases) {

@@ -117,7 +117,7 @@ TEST_F(DialogsGui, RuleDialogFiltersTheWidthKeys)
         QTest::keyClicks(width, "3a0%x0");
         EXPECT_EQ(width->text(), "300");
         child<QCheckBox>(f, "Shadecheck")->setChecked(true);
-        click(f, "OKbutton(0)");
+        QTest::keyClick(width, Qt::Key_Return);  // Enter is OK
     });
     EXPECT_EQ(text(), "<HR SIZE=3 WIDTH=300 ALIGN=Center NOSHADE>\r\n");
 }
