@@ -24,27 +24,27 @@ bool acceptsNumberKey(QChar c, bool allowPercent)
 
 QString fixedDate(const QDate& date, const QLocale& locale)
 {
+    // Some locales end the abbreviation with a full stop ("Nov."); the hyphens separate here.
+    QString month = locale.monthName(date.month(), QLocale::ShortFormat);
+    if (month.endsWith(QLatin1Char('.')))
+        month.chop(1);
     return QStringLiteral("%1-%2-%3")
         .arg(date.day(), 2, 10, QLatin1Char('0'))
-        .arg(locale.monthName(date.month(), QLocale::ShortFormat))
+        .arg(month)
         .arg(date.year() % 100, 2, 10, QLatin1Char('0'));
 }
 
 QString mediumDateFormat(const QLocale& locale)
 {
+    // The long form without the weekday ("dddd" or "ddd" and the separator after it), the
+    // month abbreviated.
+    static const QRegularExpression weekday(QStringLiteral("d{3,4}[,.]?\\s*"));
+    static const QRegularExpression edges(QStringLiteral("^[,\\s]+|[,\\s]+$"));
     QString f = locale.dateFormat(QLocale::LongFormat);
-    // Drop the weekday ("dddd" or "ddd") with the separator that follows or precedes it.
-    static const QRegularExpression weekdayFirst(QStringLiteral("d{3,4}[,.]?\\s*"));
-    static const QRegularExpression weekdayLast(QStringLiteral("[,\\s]*d{3,4}"));
-    QString withoutDay = f;
-    withoutDay.replace(weekdayFirst, QString());
-    if (withoutDay.trimmed().isEmpty())
-        withoutDay = f.replace(weekdayLast, QString());
-    withoutDay.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    withoutDay = withoutDay.trimmed();
-    if (withoutDay.isEmpty())
-        return locale.dateFormat(QLocale::ShortFormat);
-    return withoutDay;
+    f.replace(weekday, QString());
+    f.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    f.replace(edges, QString());
+    return f.isEmpty() ? locale.dateFormat(QLocale::ShortFormat) : f;
 }
 
 QString mediumDate(const QDate& date, const QLocale& locale)

@@ -23,7 +23,7 @@ bool isNumberEntry(const QString& text, bool allowPercent);
 // allowed. Keys that type nothing (arrows, Delete) are not characters and never reach it.
 bool acceptsNumberKey(QChar c, bool allowPercent);
 
-// "dd-mmm-yy" with the locale's abbreviated month name: 03-Nov-96.
+// "dd-mmm-yy" with the locale's abbreviated month name (without a closing full stop): 03-Nov-96.
 QString fixedDate(const QDate& date, const QLocale& locale);
 // The locale's medium date form: its long form without the weekday and with the
 // abbreviated month ("Nov 3, 1996" in the US, "3 Nov 1996" in Britain).

@@ -462,6 +462,7 @@ TEST(Dates, FixedAndMediumForms)
     const QDate day(1996, 11, 3);
     EXPECT_EQ(ElementText::fixedDate(day, QLocale(QLocale::English, QLocale::UnitedStates)), "03-Nov-96");
     EXPECT_EQ(ElementText::fixedDate(QDate(2005, 1, 9), QLocale(QLocale::English)), "09-Jan-05");
+    EXPECT_EQ(ElementText::fixedDate(day, QLocale(QLocale::German, QLocale::Germany)), "03-Nov-96");  // not "Nov."
     EXPECT_EQ(ElementText::mediumDate(day, QLocale(QLocale::English, QLocale::UnitedStates)), "Nov 3, 1996");
     EXPECT_EQ(ElementText::mediumDate(day, QLocale(QLocale::English, QLocale::UnitedKingdom)), "3 Nov 1996");
     const QString german = ElementText::mediumDate(day, QLocale(QLocale::German, QLocale::Germany));
