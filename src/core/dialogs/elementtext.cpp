@@ -52,15 +52,6 @@ QString mediumDate(const QDate& date, const QLocale& locale)
     return locale.toString(date, mediumDateFormat(locale));
 }
 
-QString colorToTriplet(int color)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(color & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
 std::optional<QString> browseForImage(Session& s, CommonDialog& dialog)
 {
     if (!s.ImageDirectory.isEmpty())

@@ -30,9 +30,6 @@ QString fixedDate(const QDate& date, const QLocale& locale);
 QString mediumDate(const QDate& date, const QLocale& locale);
 QString mediumDateFormat(const QLocale& locale);
 
-// A colour value (red in the low byte) as six upper-case hexadecimal digits, red first.
-QString colorToTriplet(int color);
-
 // The file an image Browse button picked: the name goes into the page, and the folder is
 // kept as `ImageDirectory` for the next Browse. Paths use "/"; case is kept. A file at the
 // root gives the folder "/". Returns the file's name, or nothing when the dialog was

@@ -6,7 +6,6 @@
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
 #include "app/session.h"
-#include "app/settingsstore.h"
 #include "app/shell.h"
 
 namespace {
@@ -18,13 +17,6 @@ void insertIntoActiveChild(Session& s, const QString& text)
 }
 
 } // namespace
-
-void DialogsEnvironment::readSettings(Session& s)
-{
-    const QString stored = s.settings().read(HomePageSection, HomePageKey, QString()).trimmed();
-    // The address stands between double quotes in the page.
-    homePage = stored.isEmpty() ? defaultHomePage() : QString(stored).replace(QLatin1Char('"'), QStringLiteral("%22"));
-}
 
 namespace OneStep {
 
