@@ -47,6 +47,7 @@ QPlainTextEdit* textBox(QWidget* parent, const QString& name, QString& target, c
     e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     e->setTabChangesFocus(true);
     setTextBox(e, target);
+    new EnterPressesDefault(e);
     QObject::connect(e, &QPlainTextEdit::textChanged, e, [e, &target] {
         target = e->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     });
@@ -109,6 +110,34 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    return QObject::eventFilter(watched, event);
+}
+
+EnterPressesDefault::EnterPressesDefault(QPlainTextEdit* box) : QObject(box), m_box(box)
+{
+    box->installEventFilter(this);
+}
+
+bool EnterPressesDefault::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return QObject::eventFilter(watched, event);
+    if (key->modifiers() & Qt::ControlModifier) {
+        m_box->textCursor().insertText(QStringLiteral("\n"));
+        return true;
+    }
+    for (QWidget* w = m_box->parentWidget(); w; w = w->parentWidget())
+        if (auto* dialog = qobject_cast<QDialog*>(w)) {
+            for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                if (b->isDefault() && b->isEnabled()) {
+                    b->click();
+                    return true;
+                }
+            break;
+        }
     return QObject::eventFilter(watched, event);
 }
 

@@ -21,7 +21,8 @@ namespace ElementWidgets {
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
 // A single-line text box that writes every edit into target.
 QLineEdit* lineEdit(QWidget* parent, const QString& name, QString& target, const QRect& twips);
-// A multi-line text box with a vertical scroll bar; the model's text uses CR LF.
+// A multi-line text box with a vertical scroll bar; the model's text uses CR LF. As in a
+// dialog with a default button, Enter presses that button and Ctrl+Enter starts a new line.
 QPlainTextEdit* textBox(QWidget* parent, const QString& name, QString& target, const QRect& twips);
 void setTextBox(QPlainTextEdit* box, const QString& crlfText);
 // A drop-down list (not editable) that writes the chosen index into target.
@@ -43,6 +44,16 @@ public:
 
 private:
     std::function<bool(QChar)> m_accept;
+};
+
+// Enter presses the dialog's default button; Ctrl+Enter types a line break.
+class EnterPressesDefault : public QObject {
+public:
+    explicit EnterPressesDefault(QPlainTextEdit* box);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPlainTextEdit* m_box;
 };
 
 } // namespace ElementWidgets

@@ -91,9 +91,13 @@ TEST_F(DialogsGui, HeadingDialogFromBothMenus)
         EXPECT_TRUE(child<QPushButton>(f, "OKbutton(0)")->isDefault());
         child<QComboBox>(f, "List1")->setCurrentIndex(0);
         child<QComboBox>(f, "list2")->setCurrentIndex(1);
-        click(f, "OKbutton(0)");
+        QPlainTextEdit* box = child<QPlainTextEdit>(f, "Textinputbox");
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);  // a new line
+        QTest::keyClicks(box, "Home");
+        QTest::keyClick(box, Qt::Key_Return);  // OK
     });
-    EXPECT_EQ(text(), "<H1 ALIGN = Center> Welcome </H1> \r\n");
+    EXPECT_EQ(text(), "<H1 ALIGN = Center> Welcome<br>\r\nHome </H1> \r\n");
     EXPECT_TRUE(modified());
 
     use("mnuHeading2", "Inputform1", [](QWidget* f) {
@@ -101,7 +105,7 @@ TEST_F(DialogsGui, HeadingDialogFromBothMenus)
         QTest::keyClicks(child<QPlainTextEdit>(f, "Textinputbox"), "x");
         QTest::keyClick(f, Qt::Key_Escape);
     });
-    EXPECT_EQ(text(), "<H1 ALIGN = Center> Welcome </H1> \r\n");
+    EXPECT_EQ(text(), "<H1 ALIGN = Center> Welcome<br>\r\nHome </H1> \r\n");
 }
 
 TEST_F(DialogsGui, RuleDialogFiltersTheWidthKeys)
