@@ -64,11 +64,12 @@ std::optional<QString> browseForImage(Session& s, CommonDialog& dialog)
     if (path.isEmpty())
         return std::nullopt;
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
-    if (slash < 0)
-        return path;
     const QString name = path.mid(slash + 1);
-    if (name.isEmpty())
-        return std::nullopt;  // a folder, not a file
+    // A folder, or the name pattern itself sent back, is no image.
+    if (name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
+        return std::nullopt;
+    if (slash < 0)
+        return name;
     s.ImageDirectory = slash == 0 ? QStringLiteral("/") : path.left(slash);
     return name;
 }

@@ -211,7 +211,8 @@ TEST(GraphicDialog, BrowseTakesTheFileNameAndRemembersItsFolder)
         const char* directory;
     };
     const Case cases[] = {{"/web/Pics/Logo.GIF", "Logo.GIF", "/web/Pics"}, {"/tile.gif", "tile.gif", "/"},
-                          {"plain.gif", "plain.gif", "/before"}};
+                          {"plain.gif", "plain.gif", "/before"}, {"/web/*.gif;*.jpg", "", "/before"},
+                          {"/web/", "", "/before"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picked);
         DialogTestSession t;
