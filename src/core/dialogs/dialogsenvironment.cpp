@@ -1,0 +1,11 @@
+#include "dialogsenvironment.h"
+
+#include "app/session.h"
+#include "app/settingsstore.h"
+
+void DialogsEnvironment::readSettings(Session& s)
+{
+    const QString stored = s.settings().read(HomePageSection, HomePageKey, QString()).trimmed();
+    // The address stands between double quotes in the page.
+    homePage = stored.isEmpty() ? defaultHomePage() : QString(stored).replace(QLatin1Char('"'), QStringLiteral("%22"));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+class HeadingDialog;
+
+// The heading dialog (`Inputform1`).
+class HeadingDialogView : public QDialog {
+    Q_OBJECT
+public:
+    HeadingDialogView(HeadingDialog& model, QWidget* parent);
+    void reject() override;
+
+private:
+    HeadingDialog& m_model;
+};

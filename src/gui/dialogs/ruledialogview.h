@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+class RuleDialog;
+
+// The horizontal rule dialog (`Ruleform`).
+class RuleDialogView : public QDialog {
+    Q_OBJECT
+public:
+    RuleDialogView(RuleDialog& model, QWidget* parent);
+    void reject() override;
+
+private:
+    RuleDialog& m_model;
+};
