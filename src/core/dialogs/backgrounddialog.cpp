@@ -5,23 +5,9 @@
 
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
+#include "app/rgbtriplet.h"
 #include "app/session.h"
 #include "app/shell.h"
-
-namespace {
-
-// The RGB triplet of a colour value (red in the low byte): six upper-case hexadecimal
-// digits, red first.
-QString rgbTriplet(int color)
-{
-    return QStringLiteral("%1%2%3")
-        .arg(color & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((color >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
-
-} // namespace
 
 BackgroundDialog::BackgroundDialog(Session& session) : FormModel(QStringLiteral("Background")), m_session(session) {}
 
@@ -72,7 +58,7 @@ void BackgroundDialog::colorsel(int index)
         boxBackColor = c;
     else
         boxTextColor[index] = c;
-    Colorbox[index] = rgbTriplet(c);
+    Colorbox[index] = RGBTriplet(c);
     emit changed();
 }
 
