@@ -1,8 +1,10 @@
 #include "builderscommands.h"
 
 #include "app/session.h"
+#include "framesdesigner.h"
 
 void registerBuildersCommands(Session& session)
 {
-    (void)session;
+    CommandRegistry& c = session.commands();
+    c.add("mnuCreateframes", [&session] { runFramesCommand(session); });
 }
