@@ -225,6 +225,13 @@ Masterform* MainWindow::createDocumentWindow()
     return form;
 }
 
+MainWindow::~MainWindow()
+{
+    // Tearing down the MDI area activates the remaining children one by one; this window is
+    // already half destroyed by then.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
+
 QMdiSubWindow* MainWindow::addChildWindow(QWidget* content)
 {
     QMdiSubWindow* frame = m_mdi->addSubWindow(content);
