@@ -18,12 +18,15 @@ QString frameLine(int tabs, const QString& file, const QString& name, bool margi
 
 struct FramesTest : ::testing::Test {
     TestSession t;
+    bool started = false;
     FramesDesigner* f = nullptr;
 
     // A document with this text and caret, then Insert > Frames.
     FramesDesigner& open(const QString& text = "no body here", int caret = 0)
     {
-        t.start();
+        if (!started)
+            t.start();
+        started = true;
         t.newDocument("x");
         t.text().setText(text);
         t.text().setSelStart(caret);
