@@ -225,13 +225,6 @@ Masterform* MainWindow::createDocumentWindow()
     return form;
 }
 
-MainWindow::~MainWindow()
-{
-    // Tearing down the MDI area activates the remaining children one by one; this window is
-    // already half destroyed by then.
-    disconnect(m_mdi, nullptr, this, nullptr);
-}
-
 QMdiSubWindow* MainWindow::addChildWindow(QWidget* content)
 {
     QMdiSubWindow* frame = m_mdi->addSubWindow(content);
@@ -261,6 +254,13 @@ void MainWindow::onImageClicked(int index)
     m_session.commands().run(arrayName("Thebutton", index));
     if (m_session.hideTooltip)
         m_session.hideTooltip();
+}
+
+MainWindow::~MainWindow()
+{
+    // The MDI area closes its windows while the base class tears down, and reports the
+    // activations to a main window that is no longer one.
+    disconnect(m_mdi, nullptr, this, nullptr);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
