@@ -51,8 +51,16 @@ MailtoForm::MailtoForm(Session& session) : FormModel(QStringLiteral("Mailtoform"
     m_grids[0] = std::make_unique<GridModel>(GridRows, 4, 1, 0);
     for (int i = 1; i <= 3; ++i)
         m_grids[size_t(i)] = std::make_unique<GridModel>(GridRows, 2, 1, 0);
-    for (int i = 0; i < 4; ++i)
-        connect(m_grids[size_t(i)].get(), &GridModel::Click, this, [this, i] { gridClick(i); });
+    for (int i = 0; i < 4; ++i) {
+        GridModel* g = m_grids[size_t(i)].get();
+        connect(g, &GridModel::Click, this, [this, i] { gridClick(i); });
+        // Moved by the keys, the current cell is shown in the cell editor too, so that typing
+        // there never pours one cell's text into another.
+        connect(g, &GridModel::RowColChange, this, [this, i, g] {
+            Entry[size_t(i)] = g->text();
+            emit changed();
+        });
+    }
     load();
     m_loaded = false;
 }

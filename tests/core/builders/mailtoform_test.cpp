@@ -336,6 +336,11 @@ TEST_F(MailtoTest, OnlyRowsWithANameCountAndEmptyWidthsStayEmpty)
     type(0, 4, 1, "x");
     EXPECT_EQ(m->Thegrid(0).textAt(4, 2), "12");
     EXPECT_EQ(m->Entry[0], "x");
+    // Moving by the keys shows the new cell in the editor; typing there rewrites only it.
+    m->Thegrid(0).userMoveTo(4, 2);
+    EXPECT_EQ(m->Entry[0], "12");
+    m->entryChanged(0, "15");
+    EXPECT_EQ(m->Thegrid(0).rowTexts(4), QStringList({"", "x", "15", ""}));
 }
 
 TEST_F(MailtoTest, OkWithoutATypeInsertsNothingAndCloseUnloads)
