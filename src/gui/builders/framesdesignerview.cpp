@@ -7,6 +7,7 @@
 #include "builders/framesdesigner.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,7 +159,13 @@ void FramesDesignerView::applyWindowGeometry()
 
 bool FramesDesignerView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
+    // A click, or the Tab key, into a cell; not the focus moving on by itself when a cell goes.
+    bool chosen = event->type() == QEvent::MouseButtonPress;
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        chosen = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    }
+    if (chosen) {
         const int i = int(m_cells.indexOf(static_cast<QLineEdit*>(watched)));
         if (i >= 0 && !m_model.isActiveCell(i))
             m_model.cellClick(i);
