@@ -70,6 +70,10 @@ public:
     // ---- dialogs ---------------------------------------------------------------------
 
     // ---- builders --------------------------------------------------------------------
+    // Twips per screen pixel, horizontally (15 on a standard display).
+    virtual double twipsPerPixelX() const { return 15.0; }
+    // The main window's outer height in twips.
+    virtual int mainWindowHeightTwips() const { return screenHeightTwips(); }
 
     // ---- search ----------------------------------------------------------------------
 

@@ -187,6 +187,13 @@ int GuiShell::screenHeightTwips() const
     return Twips::fromPxY(s ? s->geometry().height() : 960);
 }
 
+double GuiShell::twipsPerPixelX() const { return 1.0 / Twips::pixelsPerTwipX(); }
+
+int GuiShell::mainWindowHeightTwips() const
+{
+    return m_main ? Twips::fromPxY(m_main->frameGeometry().height()) : screenHeightTwips();
+}
+
 int GuiShell::runCommonDialog(CommonDialog& dialog, CommonDialog::Action action)
 {
     return runQtCommonDialog(dialog, action, dialogParent());
@@ -246,5 +253,11 @@ void GuiShell::showForm(FormModel& form, FormShow how)
     }
     top->show();
     top->raise();
+    if (auto* child = qobject_cast<QMdiSubWindow*>(top)) {
+        // An MDI child becomes the active child, as a document window does when shown.
+        if (QMdiArea* area = child->mdiArea())
+            area->setActiveSubWindow(child);
+        return;
+    }
     top->activateWindow();
 }

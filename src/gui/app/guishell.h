@@ -41,6 +41,8 @@ public:
     int screenWidthTwips() const override;
     int screenHeightTwips() const override;
     int runCommonDialog(CommonDialog& dialog, CommonDialog::Action action) override;
+    double twipsPerPixelX() const override;
+    int mainWindowHeightTwips() const override;
     void showForm(FormModel& form, FormShow how) override;
 
 private:

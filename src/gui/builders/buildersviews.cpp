@@ -1,8 +1,19 @@
 #include "buildersviews.h"
 
+#include "framesdesignerview.h"
+#include "mailtoformview.h"
+
 #include "app/formviewregistry.h"
+#include "app/mainwindow.h"
+#include "builders/framesdesigner.h"
+#include "builders/mailtoform.h"
 
 void registerBuildersViews(FormViewRegistry& registry)
 {
-    (void)registry;
+    registry.add("Frameform", [](FormModel& m, MainWindow& main) -> QWidget* {
+        return new FramesDesignerView(static_cast<FramesDesigner&>(m), &main);
+    });
+    registry.add("Mailtoform", [](FormModel& m, MainWindow& main) -> QWidget* {
+        return new MailtoFormView(static_cast<MailtoForm&>(m), &main);
+    });
 }
