@@ -1,0 +1,46 @@
+#include "textsearch.h"
+
+#include "app/editbuffer.h"
+
+#include <algorithm>
+
+namespace TextSearch {
+
+int find(const EditBuffer& text, const QString& needle, int from, Qt::CaseSensitivity cs, int chunkSize)
+{
+    const int m = int(needle.size());
+    if (m == 0)
+        return -1;
+    const int length = text.length();
+    const int step = std::max(chunkSize, 1);
+    int pos = std::max(from, 0);
+    while (pos <= length - m) {
+        // The window holds every occurrence that begins in [pos, pos + step).
+        const int wanted = step + m - 1;
+        const QString piece = text.textRange(pos, wanted);
+        const qsizetype at = piece.indexOf(needle, 0, cs);
+        if (at >= 0)
+            return pos + int(at);
+        if (piece.size() < wanted)
+            return -1;
+        int next = step;
+        // Never start a chunk inside a surrogate pair.
+        if (next < piece.size() && piece.at(next).isLowSurrogate() && piece.at(next - 1).isHighSurrogate())
+            next = next > 1 ? next - 1 : next + 1;
+        pos += next;
+    }
+    return -1;
+}
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace TextSearch
