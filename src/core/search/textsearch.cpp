@@ -14,6 +14,12 @@ int find(const EditBuffer& text, const QString& needle, int from, Qt::CaseSensit
     const int length = text.length();
     const int step = std::max(chunkSize, 1);
     int pos = std::max(from, 0);
+    // A start inside a surrogate pair moves on to the character behind it.
+    if (pos > 0 && pos < length) {
+        const QString around = text.textRange(pos - 1, 2);
+        if (around.size() == 2 && around.at(0).isHighSurrogate() && around.at(1).isLowSurrogate())
+            ++pos;
+    }
     while (pos <= length - m) {
         // The window holds every occurrence that begins in [pos, pos + step).
         const int wanted = step + m - 1;

@@ -82,6 +82,12 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
             [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
 }
 
+MainWindow::~MainWindow()
+{
+    // The MDI area reports its windows' deactivation while the base class takes them down.
+    m_mdi->disconnect(this);
+}
+
 void MainWindow::buildMenus()
 {
     QSet<QString> menus;
