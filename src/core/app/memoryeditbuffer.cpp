@@ -39,6 +39,13 @@ QString MemoryEditBuffer::textRange(int start, int count) const
     return m_text.mid(start, count);
 }
 
+int MemoryEditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const
+{
+    if (needle.isEmpty() || from > m_text.size())
+        return -1;
+    return int(m_text.indexOf(needle, TextOffsets::boundaryAfter(m_text, from), cs));
+}
+
 void MemoryEditBuffer::setSelStart(int start)
 {
     m_selStart = TextOffsets::boundaryBefore(m_text, start);

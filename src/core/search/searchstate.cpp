@@ -11,7 +11,7 @@ namespace {
 // Selects the first occurrence at or after from; false when there is none.
 bool selectNext(EditBuffer& box, const QString& text, int from, Qt::CaseSensitivity cs)
 {
-    const int found = TextSearch::find(box, text, from, cs);
+    const int found = box.indexOf(text, from, cs);
     if (found < 0)
         return false;
     box.setSelStart(found);

@@ -131,6 +131,50 @@ QString ScintillaEditBuffer::textRange(int start, int count) const
     return QString::fromUtf8(bytes, to - from);
 }
 
+int ScintillaEditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const
+{
+    return indexOfInPieces(needle, from, cs, 1 << 20);
+}
+
+int ScintillaEditBuffer::indexOfInPieces(const QString& needle, int from, Qt::CaseSensitivity cs,
+                                         long pieceBytes) const
+{
+    const int m = int(needle.size());
+    if (m == 0)
+        return -1;
+    const long total = send(SCI_GETLENGTH);
+    long pos = positionOfOffset(std::max(from, 0), true);
+    // Offsets past the end clamp to it; nothing begins there.
+    if (pos >= total)
+        return -1;
+    int pieceOffset = offsetOfPosition(pos);
+    const char* bytes = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
+    QString carry;  // the end of the last piece, where an occurrence may begin
+    while (pos < total) {
+        // A piece ends between two characters, never inside a UTF-8 sequence.
+        const auto continues = [bytes](long at) { return (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80; };
+        long end = std::min(total, pos + std::max(pieceBytes, 1L));
+        while (end > pos && end < total && continues(end))
+            --end;
+        if (end == pos) {
+            end = pos + 1;
+            while (end < total && continues(end))
+                ++end;
+        }
+        const QString piece = carry + QString::fromUtf8(bytes + pos, end - pos);
+        const qsizetype at = piece.indexOf(needle, 0, cs);
+        if (at >= 0)
+            return pieceOffset + int(at);
+        qsizetype keep = std::min<qsizetype>(m - 1, piece.size());
+        if (keep > 0 && keep < piece.size() && piece.at(piece.size() - keep).isLowSurrogate())
+            ++keep;
+        pieceOffset += int(piece.size() - keep);
+        carry = piece.right(keep);
+        pos = end;
+    }
+    return -1;
+}
+
 int ScintillaEditBuffer::selStart() const { return offsetOfPosition(send(SCI_GETSELECTIONSTART)); }
 
 void ScintillaEditBuffer::setSelStart(int start)

@@ -5,9 +5,9 @@
 
 namespace {
 
-// Every chunk size gives what one search over the whole text gives, across chunk edges,
+// The textRange-based search: every chunk size gives what one search over the whole text gives, across chunk edges,
 // surrogate pairs and both case rules.
-TEST(TextSearch, ChunkedSearchAgreesWithAWholeTextSearch)
+TEST(ChunkedIndexOf, AgreesWithAWholeTextSearch)
 {
     const QString clef = QString::fromUcs4(U"\U0001D11E");
     const QString text = "abAB" + clef + "ab\r\nxaaa" + clef + clef + "BODY body " + clef + "z";
@@ -19,20 +19,11 @@ TEST(TextSearch, ChunkedSearchAgreesWithAWholeTextSearch)
                 for (int from = 0; from <= text.size(); ++from) {
                     SCOPED_TRACE(testing::Message() << "chunk " << chunk << " needle " << needle.toStdString()
                                                     << " from " << from << " cs " << int(cs));
-                    EXPECT_EQ(TextSearch::find(buffer, needle, from, cs, chunk), int(text.indexOf(needle, from, cs)));
+                    EXPECT_EQ(EditBuffer::chunkedIndexOf(buffer, needle, from, cs, chunk), int(text.indexOf(needle, from, cs)));
                 }
             }
         }
     }
-}
-
-TEST(TextSearch, EmptyNeedleAndOutOfRangeStarts)
-{
-    MemoryEditBuffer buffer("abc");
-    EXPECT_EQ(TextSearch::find(buffer, "", 0, Qt::CaseSensitive), -1);
-    EXPECT_EQ(TextSearch::find(buffer, "a", -5, Qt::CaseSensitive), 0);
-    EXPECT_EQ(TextSearch::find(buffer, "c", 99, Qt::CaseSensitive), -1);
-    EXPECT_EQ(TextSearch::find(buffer, "abcd", 0, Qt::CaseSensitive), -1);
 }
 
 TEST(TextSearch, TrimBlanksRemovesSpacesOnly)

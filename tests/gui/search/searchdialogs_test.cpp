@@ -3,7 +3,6 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "search/searchstate.h"
-#include "search/textsearch.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -116,16 +115,16 @@ TEST_F(SearchDialogsGui, F8StartNextAndReplaceThroughTheWidgets)
     EXPECT_EQ(waitForForm("Replaceform"), nullptr);
 }
 
-TEST_F(SearchDialogsGui, ChunkedSearchMatchesOnTheRealControl)
+TEST_F(SearchDialogsGui, SearchingInPiecesMatchesAWholeTextSearch)
 {
     const QString clef = QString::fromUcs4(U"\U0001D11E");
     const QString text = QString::fromUtf8("é") + clef + "ab\r\n" + clef + clef + "AB" + clef + "x";
     editor->setText(text);
-    for (int chunk : {1, 2, 3, 5}) {
+    for (long piece : {1L, 2L, 3L, 5L, 64L}) {
         for (const QString& needle : {QString("ab"), clef, QString("x"), QString("\r\n") + clef}) {
             for (int from = 0; from <= text.size(); ++from) {
-                SCOPED_TRACE(testing::Message() << chunk << " " << from);
-                EXPECT_EQ(TextSearch::find(*editor, needle, from, Qt::CaseInsensitive, chunk),
+                SCOPED_TRACE(testing::Message() << piece << " " << from);
+                EXPECT_EQ(editor->indexOfInPieces(needle, from, Qt::CaseInsensitive, piece),
                           int(text.indexOf(needle, from, Qt::CaseInsensitive)));
             }
         }
