@@ -1,5 +1,6 @@
 #include "memoryeditbuffer.h"
 
+#include <QStringMatcher>
 #include <algorithm>
 
 namespace TextOffsets {
@@ -43,7 +44,7 @@ int MemoryEditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivi
 {
     if (needle.isEmpty() || from > m_text.size())
         return -1;
-    return int(m_text.indexOf(needle, TextOffsets::boundaryAfter(m_text, from), cs));
+    return int(QStringMatcher(needle, cs).indexIn(m_text, TextOffsets::boundaryAfter(m_text, from)));
 }
 
 void MemoryEditBuffer::setSelStart(int start)

@@ -3,6 +3,7 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
+#include <QStringMatcher>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -143,12 +144,25 @@ int ScintillaEditBuffer::indexOfInPieces(const QString& needle, int from, Qt::Ca
     if (m == 0)
         return -1;
     const long total = send(SCI_GETLENGTH);
-    long pos = positionOfOffset(std::max(from, 0), true);
-    // Offsets past the end clamp to it; nothing begins there.
+    from = std::max(from, 0);
+    // The start's byte position, found within its line (the whole text's length is not
+    // needed, which on a very long line would mean counting all of it).
+    const long line = send(SCI_LINEFROMINDEXPOSITION, from, Utf16Index);
+    const long lineStart = send(SCI_POSITIONFROMLINE, line);
+    const long units = from - send(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    long pos = units > 0 ? send(SCI_POSITIONRELATIVECODEUNITS, lineStart, units) : lineStart;
+    int pieceOffset = from;
+    if (units > 0 && pos <= lineStart) {
+        // Past the end, or inside a surrogate pair: the careful way.
+        if (from >= length())
+            return -1;
+        pos = positionOfOffset(from, true);
+        pieceOffset = offsetOfPosition(pos);
+    }
     if (pos >= total)
         return -1;
-    int pieceOffset = offsetOfPosition(pos);
     const char* bytes = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
+    const QStringMatcher matcher(needle, cs);
     QString carry;  // the end of the last piece, where an occurrence may begin
     while (pos < total) {
         // A piece ends between two characters, never inside a UTF-8 sequence.
@@ -162,7 +176,7 @@ int ScintillaEditBuffer::indexOfInPieces(const QString& needle, int from, Qt::Ca
                 ++end;
         }
         const QString piece = carry + QString::fromUtf8(bytes + pos, end - pos);
-        const qsizetype at = piece.indexOf(needle, 0, cs);
+        const qsizetype at = matcher.indexIn(piece);
         if (at >= 0)
             return pieceOffset + int(at);
         qsizetype keep = std::min<qsizetype>(m - 1, piece.size());
