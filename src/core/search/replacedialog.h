@@ -17,7 +17,7 @@ public:
     static constexpr int LeftPx = 60;
     static constexpr int TopPx = 60;
     static constexpr int Width = 5535;
-    static constexpr int Height = 2250;
+    static constexpr int Height = 1860;
 
     QString Replacebox0;            // `Replacebox(0)`: the text to find
     QString Replacebox1;            // `Replacebox(1)`: the replacement

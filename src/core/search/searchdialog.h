@@ -17,7 +17,7 @@ public:
     static constexpr int LeftPx = 60;
     static constexpr int TopPx = 60;
     static constexpr int Width = 5535;
-    static constexpr int Height = 2130;
+    static constexpr int Height = 1680;
     enum From { Top = 0, InsertionPoint = 1 };
 
     QString searchbox0;                 // `searchbox(0)`

@@ -23,15 +23,15 @@ ReplaceDialogView::ReplaceDialogView(ReplaceDialog& model, QWidget* parent)
 
     auto* label1 = new QLabel("Replace What:", this);
     label1->setObjectName("Label1");
-    label1->setGeometry(Twips::rect(120, 165, 1335, 255));
+    label1->setGeometry(Twips::rect(120, 165, 1455, 255));
     m_find->setObjectName(arrayName("Replacebox", 0));
-    m_find->setGeometry(Twips::rect(1440, 120, 2655, 315));
+    m_find->setGeometry(Twips::rect(1620, 120, 2475, 315));
     label1->setBuddy(m_find);
     auto* label2 = new QLabel("Replace With:", this);
     label2->setObjectName("Label2");
-    label2->setGeometry(Twips::rect(120, 585, 1335, 255));
+    label2->setGeometry(Twips::rect(120, 585, 1455, 255));
     m_with->setObjectName(arrayName("Replacebox", 1));
-    m_with->setGeometry(Twips::rect(1440, 540, 2655, 315));
+    m_with->setGeometry(Twips::rect(1620, 540, 2475, 315));
     label2->setBuddy(m_with);
 
     QPushButton* next = Dialogs::button(this, "OKbutton", 0, "&Start/Next", Twips::rect(4260, 120, 1155, 375));
@@ -40,10 +40,10 @@ ReplaceDialogView::ReplaceDialogView(ReplaceDialog& model, QWidget* parent)
 
     m_matchCase = new QCheckBox("Match Case", this);
     m_matchCase->setObjectName("Sensitivecheck");
-    m_matchCase->setGeometry(Twips::rect(1440, 1000, 1575, 255));
+    m_matchCase->setGeometry(Twips::rect(1620, 1000, 1575, 255));
     m_comments = new QLabel(this);
     m_comments->setObjectName("comments");
-    m_comments->setGeometry(Twips::rect(1440, 1380, 2655, 255));
+    m_comments->setGeometry(Twips::rect(1620, 1380, 2475, 255));
     SearchLook::makeStatusLine(m_comments);
 
     connect(m_find, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.Replacebox0 = t; });
