@@ -137,7 +137,7 @@ TYPED_TEST_P(EditBufferConformance, IndexOfFindsTheFirstOccurrenceFromAnOffset)
         {"x", -3, Qt::CaseSensitive, 15},    {"x", 15, Qt::CaseSensitive, 15},
         {"x", 16, Qt::CaseSensitive, -1},    {"x", 99, Qt::CaseSensitive, -1},
         {"", 0, Qt::CaseSensitive, -1},      {"\r\nb", 0, Qt::CaseSensitive, 7},
-        {"zebra", 0, Qt::CaseInsensitive, -1},
+        {"zebra", 0, Qt::CaseInsensitive, -1}, {QString::fromUtf8("É"), 0, Qt::CaseInsensitive, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(this->b().indexOf(c.needle, c.from, c.cs), c.found)

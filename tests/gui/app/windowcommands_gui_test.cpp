@@ -8,6 +8,9 @@
 
 #include <QFile>
 #include <QFontDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
@@ -51,6 +54,41 @@ TEST(WindowCommandsGui, FontsThroughTheFontDialogChangesTheActiveDocumentOnly)
     EXPECT_EQ(stored.read("Fonts", "Size"), "14");
     EXPECT_EQ(stored.read("Fonts", "Name"), chosen.family());
     EXPECT_EQ(stored.read("Fonts", "Bold"), chosen.bold() ? "-1" : "0");
+}
+
+TEST(WindowCommandsGui, TileStacksTheWindowsAndTheListActivatesOne)
+{
+    GuiTestApp t;
+    t.s().appendDocument("first");
+    t.s().appendDocument("second");
+    t.s().appendDocument("third");
+    settle();
+    t.action("mnuTile")->trigger();
+    settle();
+    const QList<QMdiSubWindow*> windows = t.main().mdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 3);
+    const int width = t.main().mdiArea()->viewport()->width();
+    QList<int> tops;
+    for (QMdiSubWindow* w : windows) {
+        EXPECT_EQ(w->x(), 0);
+        EXPECT_EQ(w->width(), width);
+        tops << w->y();
+    }
+    std::sort(tops.begin(), tops.end());
+    EXPECT_EQ(tops[0], 0);
+    EXPECT_EQ(tops[1], windows[0]->height());
+    EXPECT_EQ(tops[2], 2 * windows[0]->height());
+
+    QMenu* menu = t.main().menu("mnuWindows");
+    emit menu->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(QLatin1String(" first")))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    settle();
+    EXPECT_EQ(t.s().ActiveDocument, 1);
 }
 
 TEST(HelpGui, F1OpensTheHelpWindowFromTheDocument)
