@@ -26,8 +26,9 @@ constexpr int DocumentChars = 50 * 1024 * 1024;
 // HTML source in lines of about 80 characters, or all on one line.
 QString document(bool oneLine)
 {
-    const QString line = oneLine ? QStringLiteral("<P>The quick brown fox jumps over the lazy dog, <B>again</B> and again. ")
-                                 : QStringLiteral("<P>The quick brown fox jumps over the lazy dog, <B>again</B> and again.</P>\r\n");
+    const QString line =
+        oneLine ? QStringLiteral("<P>The quick brown fox jumps over the lazy dog, <B>again</B> and again. ")
+                : QStringLiteral("<P>The quick brown fox jumps over the lazy dog, <B>again</B> and again.</P>\r\n");
     QString text;
     text.reserve(DocumentChars + line.size());
     while (text.size() < DocumentChars)

@@ -36,7 +36,7 @@ void runCut(Session& s)
     s.shell().clearClipboard();
     const QString selected = box->selText();
     if (selected.isEmpty())
-        return;  // nothing to delete: the control keeps its undo step
+        return; // nothing to delete: the control keeps its undo step
     s.shell().setClipboardText(selected);
     box->setSelText(QString());
 }

@@ -44,7 +44,10 @@ void runFontsCommand(Session& s)
     st.write("Fonts", "Bold", s.EditorFontBold != 0 ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
-void runOnlineHelp(Session& s) { s.shell().showHelp(QString()); }
+void runOnlineHelp(Session& s)
+{
+    s.shell().showHelp(QString());
+}
 
 void runTechInfo(Session& s)
 {

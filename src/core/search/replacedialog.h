@@ -19,10 +19,10 @@ public:
     static constexpr int Width = 5535;
     static constexpr int Height = 1860;
 
-    QString Replacebox0;            // `Replacebox(0)`: the text to find
-    QString Replacebox1;            // `Replacebox(1)`: the replacement
-    bool Sensitivecheck = false;    // "Match Case"
-    QString comments;               // the status line; kept until the dialog unloads
+    QString Replacebox0;         // `Replacebox(0)`: the text to find
+    QString Replacebox1;         // `Replacebox(1)`: the replacement
+    bool Sensitivecheck = false; // "Match Case"
+    QString comments;            // the status line; kept until the dialog unloads
 
     bool isLoaded() const { return m_loaded; }
 

@@ -79,8 +79,7 @@ void SearchDialog::findNext()
     // found again; from the very top, with nothing selected, it begins at the first one.
     const int caret = box->selStart();
     const int from = caret == 0 && box->selLength() == 0 ? 0 : caret + 1;
-    const int found = box->indexOf(state.SearchText, from,
-                                       Sensitivecheck ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    const int found = box->indexOf(state.SearchText, from, Sensitivecheck ? Qt::CaseSensitive : Qt::CaseInsensitive);
     if (found >= 0) {
         box->setSelStart(found);
         box->setSelLength(int(state.SearchText.size()));

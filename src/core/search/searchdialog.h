@@ -20,10 +20,10 @@ public:
     static constexpr int Height = 1680;
     enum From { Top = 0, InsertionPoint = 1 };
 
-    QString searchbox0;                 // `searchbox(0)`
-    int Option1 = Top;                  // the selected option of `Option1`
-    bool Sensitivecheck = false;        // "Match Case"
-    QString Comments;                   // the status line
+    QString searchbox0;          // `searchbox(0)`
+    int Option1 = Top;           // the selected option of `Option1`
+    bool Sensitivecheck = false; // "Match Case"
+    QString Comments;            // the status line
 
     bool isLoaded() const { return m_loaded; }
 

@@ -1,6 +1,5 @@
 #include "textsearch.h"
 
-
 namespace TextSearch {
 
 QString trimBlanks(const QString& text)

@@ -13,9 +13,9 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     struct Page {
-        const char* topic;  // "" is the contents
+        const char* topic; // "" is the contents
         const char* title;
-        const char* menu;   // the menu the page describes, or ""
+        const char* menu; // the menu the page describes, or ""
     };
     static const QList<Page>& pages();
     // The resource path of a topic's page (the contents for an unknown topic).

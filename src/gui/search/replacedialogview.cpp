@@ -71,4 +71,7 @@ void ReplaceDialogView::refresh()
     m_comments->setText(m_model.comments);
 }
 
-void ReplaceDialogView::reject() { m_model.close(); }
+void ReplaceDialogView::reject()
+{
+    m_model.close();
+}

@@ -76,4 +76,7 @@ void SearchDialogView::refresh()
     m_comments->setText(m_model.Comments);
 }
 
-void SearchDialogView::reject() { m_model.close(); }
+void SearchDialogView::reject()
+{
+    m_model.close();
+}

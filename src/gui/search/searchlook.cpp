@@ -11,8 +11,8 @@ void placeTopmost(QWidget* dialog, int widthTwips, int heightTwips, int leftPx, 
 {
     Dialogs::setDesignLook(dialog, widthTwips, heightTwips, 8.25, true);
     // A fixed dialog border: a title and a close box, no minimize or maximize button.
-    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowStaysOnTopHint);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowStaysOnTopHint);
     dialog->move(leftPx, topPx);
 }
 

@@ -32,7 +32,7 @@ TEST_F(EditCommands, OpeningTheMenuSetsStatesThatHoldUntilItOpensAgain)
 {
     t.shell.clipboard.clear();
     t.run("mnuEdit");
-    EXPECT_FALSE(enabled("mnuUndo"));  // assigning the text forgot the undo step
+    EXPECT_FALSE(enabled("mnuUndo")); // assigning the text forgot the undo step
     EXPECT_FALSE(enabled("mnuCut"));
     EXPECT_FALSE(enabled("mnuCopy"));
     EXPECT_FALSE(enabled("mnuPaste"));
@@ -73,7 +73,7 @@ TEST_F(EditCommands, CutCopyAndPasteThroughTheClipboard)
     };
     const Case cases[] = {
         {"mnuCut", 4, 3, "one  three", "two", true},
-        {"mnuCut", 4, 0, "one two three", "", true},  // nothing selected: still marks modified
+        {"mnuCut", 4, 0, "one two three", "", true}, // nothing selected: still marks modified
         {"popcut", 0, 4, "two three", "one ", true},
         {"mnuCopy", 4, 3, "one two three", "two", false},
         {"mnuCopy", 4, 0, "one two three", "", false},
@@ -109,7 +109,7 @@ TEST_F(EditCommands, CommandsActOnTheFocusedControl)
 
 TEST_F(EditCommands, WithoutATextControlCutAndCopyLeaveTheClipboard)
 {
-    t.shell.frameDesignerActive = true;  // no focused text box either
+    t.shell.frameDesignerActive = true; // no focused text box either
     t.shell.clipboard = "keep";
     t.run("mnuCut");
     t.run("mnuCopy");

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 int chooseFont(CommonDialog& d, const QString& name, double size, bool bold)
 {
     d.FontName = name;
@@ -91,9 +90,9 @@ TEST(WindowAndHelpCommands, RunTheirShellRequests)
     t.run("mnuCascade");
     t.run("mnuTile");
     t.run("mnuArrange");
-    EXPECT_EQ(t.shell.arrangements, (std::vector<WindowArrangement>{WindowArrangement::Cascade,
-                                                                      WindowArrangement::TileHorizontal,
-                                                                      WindowArrangement::ArrangeIcons}));
+    EXPECT_EQ(t.shell.arrangements,
+              (std::vector<WindowArrangement>{WindowArrangement::Cascade, WindowArrangement::TileHorizontal,
+                                              WindowArrangement::ArrangeIcons}));
     t.run("mnuOnlineHelp");
     EXPECT_EQ(t.shell.helpTopics, QStringList{QString()});
 

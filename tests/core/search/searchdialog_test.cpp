@@ -61,13 +61,13 @@ TEST_F(SearchDialogTest, FindsEachOccurrenceThenBeepsAndSaysNotFound)
     dialog().okButton(0);
     EXPECT_EQ(t.shell.beeps, 1);
     EXPECT_EQ(dialog().Comments, "Not found");
-    EXPECT_EQ(selection(), std::pair(10, 3));  // the caret stays
+    EXPECT_EQ(selection(), std::pair(10, 3)); // the caret stays
     EXPECT_TRUE(t.shell.messages.empty());
     dialog().searchbox0 = "xx";
     dialog().option1Click(SearchDialog::Top);
     dialog().okButton(0);
-    EXPECT_EQ(dialog().Comments, "");  // each press clears the status line
-    EXPECT_EQ(selection(), std::pair(0, 2));  // an occurrence at the very top is found
+    EXPECT_EQ(dialog().Comments, "");        // each press clears the status line
+    EXPECT_EQ(selection(), std::pair(0, 2)); // an occurrence at the very top is found
 }
 
 TEST_F(SearchDialogTest, OccurrencesMayOverlap)

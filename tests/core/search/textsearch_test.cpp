@@ -19,7 +19,8 @@ TEST(ChunkedIndexOf, AgreesWithAWholeTextSearch)
                 for (int from = 0; from <= text.size(); ++from) {
                     SCOPED_TRACE(testing::Message() << "chunk " << chunk << " needle " << needle.toStdString()
                                                     << " from " << from << " cs " << int(cs));
-                    EXPECT_EQ(EditBuffer::chunkedIndexOf(buffer, needle, from, cs, chunk), int(text.indexOf(needle, from, cs)));
+                    EXPECT_EQ(EditBuffer::chunkedIndexOf(buffer, needle, from, cs, chunk),
+                              int(text.indexOf(needle, from, cs)));
                 }
             }
         }

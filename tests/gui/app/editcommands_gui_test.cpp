@@ -24,7 +24,7 @@ TEST(EditCommandsGui, KeysFollowTheStatesSetWhenTheMenuOpened)
     editor->setText("alpha beta");
     QGuiApplication::clipboard()->setText("old");
 
-    emit t.main().menu("mnuEdit")->aboutToShow();  // nothing selected
+    emit t.main().menu("mnuEdit")->aboutToShow(); // nothing selected
     EXPECT_FALSE(t.action("mnuCut")->isEnabled());
     editor->setSelStart(0);
     editor->setSelLength(5);

@@ -39,7 +39,7 @@ TEST(WindowCommandsGui, FontsThroughTheFontDialogChangesTheActiveDocumentOnly)
         f.setPointSize(14);
         f.setBold(true);
         dialog->setCurrentFont(f);
-        chosen = dialog->currentFont();  // bold only where the family has a bold face
+        chosen = dialog->currentFont(); // bold only where the family has a bold face
         dialog->accept();
     });
     t.action("mnuFonts")->trigger();
@@ -136,7 +136,7 @@ TEST(HelpGui, EachMenuPageNamesItsEntriesAndShortcuts)
             menus << e.name;
             QString caption = QString(e.caption).remove(QLatin1Char('&')).simplified();
             if (caption.isEmpty())
-                continue;  // the recent-file entries show file names
+                continue; // the recent-file entries show file names
             EXPECT_TRUE(text.contains(caption, Qt::CaseInsensitive)) << page.topic << ": " << caption.toStdString();
             if (!e.shortcut.isEmpty()) {
                 EXPECT_TRUE(text.contains(e.shortcut)) << page.topic << ": " << e.shortcut.toStdString();

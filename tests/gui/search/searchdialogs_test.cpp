@@ -28,8 +28,7 @@ struct SearchDialogsGui : ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&t.main()));
         editor->setFocus();
     }
-    template <class T>
-    T* in(QWidget* form, const QString& name)
+    template <class T> T* in(QWidget* form, const QString& name)
     {
         T* w = form ? form->findChild<T*>(name) : nullptr;
         EXPECT_NE(w, nullptr) << name.toStdString();
@@ -106,7 +105,7 @@ TEST_F(SearchDialogsGui, F8StartNextAndReplaceThroughTheWidgets)
     EXPECT_TRUE(t.s().isModified(t.s().ActiveDocument));
 
     in<QCheckBox>(form, "Sensitivecheck")->click();
-    in<QPushButton>(form, "OKbutton(2)")->click();  // the selected "cat" goes; no "CAT" follows
+    in<QPushButton>(form, "OKbutton(2)")->click(); // the selected "cat" goes; no "CAT" follows
     EXPECT_EQ(editor->text(), "cow cow dog");
     EXPECT_EQ(in<QLabel>(form, "comments")->text(), "Not found");
 
