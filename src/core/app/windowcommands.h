@@ -26,5 +26,5 @@ void runFontsCommand(Session& session);
 void runOnlineHelp(Session& session);
 void runTechInfo(Session& session);
 
-// Installs the Windows and Help menus' entries.
+// Installs the Windows and Help menus' entries and the toolbar's Help image.
 void registerWindowCommands(Session& session);

@@ -94,7 +94,8 @@ TEST(WindowAndHelpCommands, RunTheirShellRequests)
               (std::vector<WindowArrangement>{WindowArrangement::Cascade, WindowArrangement::TileHorizontal,
                                               WindowArrangement::ArrangeIcons}));
     t.run("mnuOnlineHelp");
-    EXPECT_EQ(t.shell.helpTopics, QStringList{QString()});
+    t.run("Thebutton(15)");
+    EXPECT_EQ(t.shell.helpTopics, QStringList({QString(), QString()}));
 
     t.run("mnuTechInfo");
     ASSERT_EQ(t.shell.messages.size(), 1u);
