@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -93,6 +94,24 @@ TEST_F(SearchDialogsGui, F8StartNextAndReplaceThroughTheWidgets)
     EXPECT_EQ(form->windowTitle(), "Text Replace");
     auto* find = in<QLineEdit>(form, "Replacebox(0)");
     EXPECT_TRUE(find->hasFocus());
+
+    // Both texts are needed; coming back from that message is no return to the dialog, so
+    // the caret stays where it is.
+    editor->setSelStart(5);
+    QString message;
+    whenModalShows([&message](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    in<QPushButton>(form, "OKbutton(0)")->click();
+    form->activateWindow(); // what the window manager does when the message goes
+    waitUntilActive(form);
+    EXPECT_EQ(message, "Please specify both 'search' and 'replace' text.");
+    EXPECT_EQ(editor->selStart(), 5);
+    editor->setSelStart(0);
+
     QTest::keyClicks(find, "CAT");
     QTest::keyClicks(in<QLineEdit>(form, "Replacebox(1)"), "cow");
     in<QPushButton>(form, "OKbutton(0)")->click();
