@@ -119,8 +119,34 @@ TYPED_TEST_P(EditBufferConformance, SavePointTellsUnsavedChanges)
     EXPECT_FALSE(this->b().isModifiedSinceSavePoint());
 }
 
+TYPED_TEST_P(EditBufferConformance, IndexOfFindsTheFirstOccurrenceFromAnOffset)
+{
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const QString text = QString::fromUtf8("é") + clef + "Body\r\nbody" + clef + "x";
+    this->b().setText(text);
+    struct Case {
+        QString needle;
+        int from;
+        Qt::CaseSensitivity cs;
+        int found;
+    };
+    const Case cases[] = {
+        {"body", 0, Qt::CaseSensitive, 9},   {"body", 0, Qt::CaseInsensitive, 3},
+        {"BODY", 4, Qt::CaseInsensitive, 9}, {clef, 0, Qt::CaseSensitive, 1},
+        {clef, 2, Qt::CaseSensitive, 13},    {"B", 2, Qt::CaseSensitive, 3},  // from inside a pair
+        {"x", -3, Qt::CaseSensitive, 15},    {"x", 15, Qt::CaseSensitive, 15},
+        {"x", 16, Qt::CaseSensitive, -1},    {"x", 99, Qt::CaseSensitive, -1},
+        {"", 0, Qt::CaseSensitive, -1},      {"\r\nb", 0, Qt::CaseSensitive, 7},
+        {"zebra", 0, Qt::CaseInsensitive, -1}, {QString::fromUtf8("É"), 0, Qt::CaseInsensitive, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(this->b().indexOf(c.needle, c.from, c.cs), c.found)
+            << c.needle.toStdString() << " from " << c.from;
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditBufferConformance, TextAssignmentPutsTheCaretAtZero,
                             SelTextReplacesTheSelectionAndLeavesTheCaretBehind,
                             SelTextWithoutSelectionInsertsAtTheCaret, SelStartAndSelLengthClamp,
                             OffsetsCountCharactersNotBytes, ASelectionNeverSplitsACharacter,
-                            UndoKeepsOneLevelThatASecondUndoReverts, SavePointTellsUnsavedChanges);
+                            UndoKeepsOneLevelThatASecondUndoReverts, SavePointTellsUnsavedChanges,
+                            IndexOfFindsTheFirstOccurrenceFromAnOffset);

@@ -1,9 +1,11 @@
 #include "appcommands.h"
 
 #include "controlname.h"
+#include "editcommands.h"
 #include "session.h"
 #include "settingsstore.h"
 #include "shell.h"
+#include "windowcommands.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ void registerAppCommands(Session& s)
     c.add("mnuCloseForm", [&s] { closeCommand(s); });
     for (const char* title : {"mnuFile", "mnuInsert", "mnuHelp"})
         c.add(QString::fromLatin1(title), [&s] { hideTooltip(s); });
+    registerEditCommands(s);
+    registerWindowCommands(s);
 }
 
 bool runMainWindowClose(Session& s)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 // A document's text and selection, as every command sees it.
 //
@@ -20,6 +21,10 @@ public:
     virtual int length() const = 0;
     // Characters [start, start + count) clamped to the text; cheaper than text().mid().
     virtual QString textRange(int start, int count) const = 0;
+    // The offset of the first occurrence of needle that begins at or after from (a start
+    // inside a surrogate pair counts from the character behind it), or -1; an empty needle
+    // is never found. Reads the text in pieces, never the whole of it at once.
+    virtual int indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const;
 
     virtual int selStart() const = 0;
     virtual void setSelStart(int start) = 0;
@@ -34,6 +39,11 @@ public:
     // Whether the text differs from what it held at the last save point (read, saved, New).
     virtual bool isModifiedSinceSavePoint() const = 0;
     virtual void setSavePoint() = 0;
+
+    // indexOf through textRange, in pieces of chunkSize characters that overlap by the
+    // needle's length: the default for buffers without a faster way.
+    static int chunkedIndexOf(const EditBuffer& buffer, const QString& needle, int from, Qt::CaseSensitivity cs,
+                              int chunkSize = 1 << 20);
 };
 
 namespace TextOffsets {

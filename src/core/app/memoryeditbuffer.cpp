@@ -1,5 +1,6 @@
 #include "memoryeditbuffer.h"
 
+#include <QStringMatcher>
 #include <algorithm>
 
 namespace TextOffsets {
@@ -37,6 +38,13 @@ QString MemoryEditBuffer::textRange(int start, int count) const
     start = std::clamp(start, 0, int(m_text.size()));
     count = std::clamp(count, 0, int(m_text.size()) - start);
     return m_text.mid(start, count);
+}
+
+int MemoryEditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const
+{
+    if (needle.isEmpty() || from > m_text.size())
+        return -1;
+    return int(QStringMatcher(needle, cs).indexIn(m_text, TextOffsets::boundaryAfter(m_text, from)));
 }
 
 void MemoryEditBuffer::setSelStart(int start)

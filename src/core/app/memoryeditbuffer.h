@@ -12,6 +12,7 @@ public:
     void setText(const QString& text) override;
     int length() const override { return m_text.size(); }
     QString textRange(int start, int count) const override;
+    int indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const override;
 
     int selStart() const override { return m_selStart; }
     void setSelStart(int start) override;

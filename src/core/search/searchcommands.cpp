@@ -1,8 +1,12 @@
 #include "searchcommands.h"
 
+#include "searchstate.h"
+
 #include "app/session.h"
 
-void registerSearchCommands(Session& session)
+void registerSearchCommands(Session& s)
 {
-    (void)session;
+    CommandRegistry& c = s.commands();
+    c.add("mnuSearch", [&s] { runSearchCommand(s); });
+    c.add("mnuReplace", [&s] { runReplaceCommand(s); });
 }

@@ -1,12 +1,14 @@
 #include "guishell.h"
 
 #include "formviewregistry.h"
+#include "helpwindow.h"
 #include "mainwindow.h"
 #include "masterform.h"
 #include "scintillaeditbuffer.h"
 #include "twips.h"
 
 #include "app/messagebox.h"
+#include "app/session.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,8 +19,21 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 GuiShell::GuiShell(FormViewRegistry& views) : m_views_registry(views) {}
+
+void GuiShell::setMainWindow(MainWindow* main)
+{
+    m_main = main;
+    if (!main)
+        return;
+    // F1 opens the help from every window of the program, the builders' own included.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), main);
+    f1->setObjectName("HelpKey");
+    f1->setContext(Qt::ApplicationShortcut);
+    QObject::connect(f1, &QShortcut::activated, main, [main] { main->session().commands().run("mnuOnlineHelp"); });
+}
 
 QWidget* GuiShell::dialogParent() const
 {
@@ -173,7 +188,19 @@ void GuiShell::quitApplication()
         QCoreApplication::exit(0);
 }
 
-void GuiShell::showHelp(const QString&) {}
+HelpWindow* GuiShell::helpWindow() const { return m_help; }
+
+void GuiShell::showHelp(const QString& topic)
+{
+    if (!m_help) {
+        m_help = new HelpWindow(m_main);
+        m_help->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_help->showTopic(topic);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
 
 int GuiShell::screenWidthTwips() const
 {

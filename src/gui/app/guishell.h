@@ -7,6 +7,7 @@
 #include <functional>
 
 class FormViewRegistry;
+class HelpWindow;
 class MainWindow;
 class QWidget;
 
@@ -16,8 +17,11 @@ class GuiShell : public Shell {
 public:
     explicit GuiShell(FormViewRegistry& views);
 
-    void setMainWindow(MainWindow* main) { m_main = main; }
+    // Also installs the application-wide F1 key, which runs Online Help.
+    void setMainWindow(MainWindow* main);
     MainWindow* mainWindow() const { return m_main; }
+    // The help window, while it is open.
+    HelpWindow* helpWindow() const;
     // The view currently shown for a form model, if any.
     QWidget* viewOf(const FormModel& form) const { return m_views.value(&form); }
     // How quitApplication ends the program (tests replace it).
@@ -50,6 +54,7 @@ private:
 
     FormViewRegistry& m_views_registry;
     MainWindow* m_main = nullptr;
+    QPointer<HelpWindow> m_help;
     QHash<const FormModel*, QPointer<QWidget>> m_views;
     bool m_busy = false;
 };

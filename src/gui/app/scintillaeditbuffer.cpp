@@ -3,6 +3,7 @@
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
+#include <QStringMatcher>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -129,6 +130,63 @@ QString ScintillaEditBuffer::textRange(int start, int count) const
         return {};
     const char* bytes = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, from, to - from));
     return QString::fromUtf8(bytes, to - from);
+}
+
+int ScintillaEditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const
+{
+    return indexOfInPieces(needle, from, cs, 1 << 20);
+}
+
+int ScintillaEditBuffer::indexOfInPieces(const QString& needle, int from, Qt::CaseSensitivity cs,
+                                         long pieceBytes) const
+{
+    const int m = int(needle.size());
+    if (m == 0)
+        return -1;
+    const long total = send(SCI_GETLENGTH);
+    from = std::max(from, 0);
+    // The start's byte position, found within its line (the whole text's length is not
+    // needed, which on a very long line would mean counting all of it).
+    const long line = send(SCI_LINEFROMINDEXPOSITION, from, Utf16Index);
+    const long lineStart = send(SCI_POSITIONFROMLINE, line);
+    const long units = from - send(SCI_INDEXPOSITIONFROMLINE, line, Utf16Index);
+    long pos = units > 0 ? send(SCI_POSITIONRELATIVECODEUNITS, lineStart, units) : lineStart;
+    int pieceOffset = from;
+    if (units > 0 && pos <= lineStart) {
+        // Past the end, or inside a surrogate pair: the careful way.
+        if (from >= length())
+            return -1;
+        pos = positionOfOffset(from, true);
+        pieceOffset = offsetOfPosition(pos);
+    }
+    if (pos >= total)
+        return -1;
+    const char* bytes = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
+    const QStringMatcher matcher(needle, cs);
+    QString carry;  // the end of the last piece, where an occurrence may begin
+    while (pos < total) {
+        // A piece ends between two characters, never inside a UTF-8 sequence.
+        const auto continues = [bytes](long at) { return (static_cast<unsigned char>(bytes[at]) & 0xC0) == 0x80; };
+        long end = std::min(total, pos + std::max(pieceBytes, 1L));
+        while (end > pos && end < total && continues(end))
+            --end;
+        if (end == pos) {
+            end = pos + 1;
+            while (end < total && continues(end))
+                ++end;
+        }
+        const QString piece = carry + QString::fromUtf8(bytes + pos, end - pos);
+        const qsizetype at = matcher.indexIn(piece);
+        if (at >= 0)
+            return pieceOffset + int(at);
+        qsizetype keep = std::min<qsizetype>(m - 1, piece.size());
+        if (keep > 0 && keep < piece.size() && piece.at(piece.size() - keep).isLowSurrogate())
+            ++keep;
+        pieceOffset += int(piece.size() - keep);
+        carry = piece.right(keep);
+        pos = end;
+    }
+    return -1;
 }
 
 int ScintillaEditBuffer::selStart() const { return offsetOfPosition(send(SCI_GETSELECTIONSTART)); }

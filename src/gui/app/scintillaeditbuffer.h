@@ -16,6 +16,9 @@ public:
     void setText(const QString& text) override;
     int length() const override;
     QString textRange(int start, int count) const override;
+    // Walks the control's own bytes, decoding a piece at a time.
+    int indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const override;
+    int indexOfInPieces(const QString& needle, int from, Qt::CaseSensitivity cs, long pieceBytes) const;
 
     int selStart() const override;
     void setSelStart(int start) override;

@@ -1,0 +1,41 @@
+#include "editbuffer.h"
+
+#include <algorithm>
+
+int EditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const
+{
+    return chunkedIndexOf(*this, needle, from, cs);
+}
+
+int EditBuffer::chunkedIndexOf(const EditBuffer& text, const QString& needle, int from, Qt::CaseSensitivity cs,
+                               int chunkSize)
+{
+    const int m = int(needle.size());
+    if (m == 0)
+        return -1;
+    const int length = text.length();
+    const int step = std::max(chunkSize, 1);
+    int pos = std::max(from, 0);
+    // A start inside a surrogate pair moves on to the character behind it.
+    if (pos > 0 && pos < length) {
+        const QString around = text.textRange(pos - 1, 2);
+        if (around.size() == 2 && around.at(0).isHighSurrogate() && around.at(1).isLowSurrogate())
+            ++pos;
+    }
+    while (pos <= length - m) {
+        // The window holds every occurrence that begins in [pos, pos + step).
+        const int wanted = step + m - 1;
+        const QString piece = text.textRange(pos, wanted);
+        const qsizetype at = piece.indexOf(needle, 0, cs);
+        if (at >= 0)
+            return pos + int(at);
+        if (piece.size() < wanted)
+            return -1;
+        int next = step;
+        // Never start a piece inside a surrogate pair.
+        if (next < piece.size() && piece.at(next).isLowSurrogate() && piece.at(next - 1).isHighSurrogate())
+            next = next > 1 ? next - 1 : next + 1;
+        pos += next;
+    }
+    return -1;
+}

@@ -1,0 +1,81 @@
+#include "editcommands.h"
+
+#include "controlname.h"
+#include "editbuffer.h"
+#include "session.h"
+#include "shell.h"
+
+void runEditMenuOpened(Session& s)
+{
+    ControlStates& c = s.controls();
+    EditBuffer* box = s.shell().activeChildTextBox();
+    // A child without a text box cannot be asked; Undo is then offered.
+    c.setEnabled("mnuUndo", box ? box->canUndo() : true);
+    const bool selected = box && !box->selText().isEmpty();
+    c.setEnabled("mnuCut", selected);
+    c.setEnabled("mnuCopy", selected);
+    c.setEnabled("mnuPaste", !s.shell().clipboardText().isEmpty());
+    if (s.hideTooltip)
+        s.hideTooltip();
+}
+
+void runUndo(Session& s)
+{
+    if (EditBuffer* box = s.shell().focusedTextControl())
+        box->undo();
+}
+
+// With no text control to cut from (no document window, or a window without a text box
+// in front) Cut and Copy leave the clipboard alone: nothing the user sees changes.
+void runCut(Session& s)
+{
+    EditBuffer* box = s.shell().focusedTextControl();
+    if (!box)
+        return;
+    s.markActiveModified();
+    s.shell().clearClipboard();
+    const QString selected = box->selText();
+    if (selected.isEmpty())
+        return; // nothing to delete: the control keeps its undo step
+    s.shell().setClipboardText(selected);
+    box->setSelText(QString());
+}
+
+void runCopy(Session& s)
+{
+    EditBuffer* box = s.shell().focusedTextControl();
+    if (!box)
+        return;
+    s.shell().clearClipboard();
+    const QString selected = box->selText();
+    if (!selected.isEmpty())
+        s.shell().setClipboardText(selected);
+}
+
+void runPaste(Session& s)
+{
+    if (EditBuffer* box = s.shell().focusedTextControl())
+        box->setSelText(s.shell().clipboardText());
+}
+
+void runSelectAll(Session& s)
+{
+    if (EditBuffer* box = s.shell().activeChildTextBox()) {
+        box->setSelStart(0);
+        box->setSelLength(box->length());
+    }
+}
+
+void registerEditCommands(Session& s)
+{
+    CommandRegistry& c = s.commands();
+    c.add("mnuEdit", [&s] { runEditMenuOpened(s); });
+    c.add("mnuUndo", [&s] { runUndo(s); });
+    c.add("mnuSelectAll", [&s] { runSelectAll(s); });
+    for (const QString& name : {QStringLiteral("mnuCut"), QStringLiteral("popcut"), arrayName("Thebutton", 3)})
+        c.add(name, [&s] { runCut(s); });
+    for (const QString& name : {QStringLiteral("mnuCopy"), QStringLiteral("popcopy"), arrayName("Thebutton", 4)})
+        c.add(name, [&s] { runCopy(s); });
+    for (const QString& name : {QStringLiteral("mnuPaste"), QStringLiteral("poppaste"), arrayName("Thebutton", 5)})
+        c.add(name, [&s] { runPaste(s); });
+}

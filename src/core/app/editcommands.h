@@ -1,0 +1,19 @@
+#pragma once
+
+class Session;
+
+// The Edit menu's own entries: its opening rule, Undo, Cut, Copy, Paste and Select All.
+// Undo, Cut, Copy and Paste act on the control that has the keyboard focus; the opening
+// rule and Select All on the text box of the main window's active child.
+
+// Click of the `mnuEdit` title: the states of Undo, Cut, Copy and Paste, which hold until
+// the menu opens again, and the tooltip hidden.
+void runEditMenuOpened(Session& session);
+void runUndo(Session& session);
+void runCut(Session& session);
+void runCopy(Session& session);
+void runPaste(Session& session);
+void runSelectAll(Session& session);
+
+// Installs the entries above, the toolbar images Cut/Copy/Paste and the context entries.
+void registerEditCommands(Session& session);
