@@ -1,8 +1,10 @@
 #include "builderscommands.h"
 
 #include "app/session.h"
+#include "tablebuilder.h"
 
-void registerBuildersCommands(Session& session)
+void registerBuildersCommands(Session& s)
 {
-    (void)session;
+    CommandRegistry& c = s.commands();
+    c.add("mnuTables", [&s] { runTablesCommand(s); });
 }
