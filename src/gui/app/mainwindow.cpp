@@ -256,6 +256,13 @@ void MainWindow::onImageClicked(int index)
         m_session.hideTooltip();
 }
 
+MainWindow::~MainWindow()
+{
+    // The MDI area closes its windows while the base class tears down, and reports the
+    // activations to a main window that is no longer one.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (runMainWindowClose(m_session))
