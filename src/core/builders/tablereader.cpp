@@ -15,23 +15,32 @@ bool matchesAt(const QString& s, qsizetype i, QLatin1StringView pattern)
     return QStringView(s).sliced(i, pattern.size()).compare(pattern, Qt::CaseInsensitive) == 0;
 }
 
-// Drops the blanks that follow every occurrence of the prefix.
+// Drops the blanks that follow every occurrence of the prefix. The text between one "<"
+// and the next is copied in one piece.
 QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
 {
     QString out;
     out.reserve(s.size());
     const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (s[i] == u'<' && matchesAt(s, i, prefix)) {
-            out += QStringView(s).sliced(i, prefix.size());
-            i += prefix.size();
-            while (i < n && isBlank(s[i]))
-                ++i;
-            continue;
+    qsizetype copied = 0;
+    qsizetype i = s.indexOf(u'<');
+    while (i >= 0) {
+        qsizetype next = i + 1;
+        if (matchesAt(s, i, prefix)) {
+            qsizetype j = i + prefix.size();
+            if (j < n && isBlank(s[j])) {
+                out += QStringView(s).sliced(copied, j - copied);
+                while (j < n && isBlank(s[j]))
+                    ++j;
+                copied = j;
+            }
+            next = j;
         }
-        out += s[i++];
+        i = next < n ? s.indexOf(u'<', next) : -1;
     }
+    if (copied == 0)
+        return s;
+    out += QStringView(s).sliced(copied);
     return out;
 }
 
@@ -40,20 +49,21 @@ QString dropBlanksBeforeClose(const QString& s)
 {
     QString out;
     out.reserve(s.size());
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n) {
-        if (!isBlank(s[i])) {
-            out += s[i++];
-            continue;
-        }
+    qsizetype copied = 0;
+    qsizetype i = s.indexOf(u'>');
+    while (i >= 0) {
         qsizetype j = i;
-        while (j < n && isBlank(s[j]))
-            ++j;
-        if (j >= n || s[j] != u'>')
-            out += QStringView(s).sliced(i, j - i);
-        i = j;
+        while (j > copied && isBlank(s[j - 1]))
+            --j;
+        if (j < i) {
+            out += QStringView(s).sliced(copied, j - copied);
+            copied = i;
+        }
+        i = s.indexOf(u'>', i + 1);
     }
+    if (copied == 0)
+        return s;
+    out += QStringView(s).sliced(copied);
     return out;
 }
 
@@ -70,7 +80,7 @@ public:
             return m_found;
         m_searched = true;
         m_lastFrom = pos;
-        m_found = pos >= m_s.size() ? -1 : m_s.indexOf(m_pattern, pos, Qt::CaseInsensitive);
+        m_found = search(pos);
         return m_found;
     }
     // The first occurrence lying wholly inside [pos, end), or -1.
@@ -81,6 +91,16 @@ public:
     }
 
 private:
+    // Every pattern starts with "<" or ">": look for that character, then compare the rest.
+    qsizetype search(qsizetype pos) const
+    {
+        const QChar first(m_pattern.front());
+        for (qsizetype i = pos < m_s.size() ? m_s.indexOf(first, pos) : -1; i >= 0; i = m_s.indexOf(first, i + 1))
+            if (matchesAt(m_s, i, m_pattern))
+                return i;
+        return -1;
+    }
+
     const QString& m_s;
     QLatin1StringView m_pattern;
     bool m_searched = false;
