@@ -329,8 +329,6 @@ bool TableformView::eventFilter(QObject* watched, QEvent* event)
         m_model.editUndo();
         return true;
     }
-    if (watched == m_collist->lineEdit() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-        m_model.commitCollist();
     return QMainWindow::eventFilter(watched, event);
 }
 
