@@ -373,6 +373,9 @@ void TableBuilder::OKButton_Click(int index)
 
 void TableBuilder::ok()
 {
+    // A typed column count still waiting for its entry to be committed counts as entered:
+    // the table written has the columns the box shows.
+    commitCollist();
     EditBuffer* text = m_session.activeText();
     if (!text) {
         m_session.shell().msgBox(QStringLiteral("No document window can take the table."), Msg::OkOnly,

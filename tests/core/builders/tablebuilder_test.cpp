@@ -284,6 +284,16 @@ TEST(TableBuilder, OkReplacesTheSelectionAndLeavesTheCaretBehind)
     EXPECT_EQ(t.s().ext<TableBuilderState>().current, nullptr);
 }
 
+TEST(TableBuilder, OkWritesTheColumnCountTheBoxShows)
+{
+    TableBuilderSession t;
+    TableBuilder& b = t.open();
+    fill(b, {{"1", "2", "3", "4"}});
+    b.typeCollist("2");  // waiting: it would drop text
+    b.OKButton_Click(0);
+    EXPECT_TRUE(t.text().text().contains("\t<TD>1</TD><TD>2</TD>\r\n</TR>"));
+}
+
 TEST(TableBuilder, OkWithoutADocumentShowsWhyAndKeepsTheBuilder)
 {
     TableBuilderSession t;
