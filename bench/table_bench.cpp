@@ -165,4 +165,26 @@ void BM_TableNormaliseBlanks(benchmark::State& state)
 BENCHMARK(BM_TableNormaliseBlanks)->Arg(5000)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// Malformed input: cell ends broken before their ">", rows closed at once, stray row ends
+// and one long row whose cells never close. Each scan must stay linear.
+void BM_TableReadMalformed(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    QString text = QStringLiteral("<TABLE BORDER=1>\r\n");
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("<TR>\r\n\t<TD>a</TD\r\n><TD>b</TD\r\n>\r\n</TR>\r\n<TR></TR></TR>\r\n");
+    text += QStringLiteral("<TR>\r\n");
+    for (int i = 0; i < n; ++i)
+        text += QStringLiteral("<TD>x</TD");
+    text += QStringLiteral("</TD>\r\n</TR>\r\n</TABLE>");
+    for (auto _ : state) {
+        const TableReading t = TableText::readTable(text);
+        benchmark::DoNotOptimize(t.rows.data());
+    }
+    state.counters["chars"] = double(text.size());
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_TableReadMalformed)->Arg(2000)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 } // namespace
