@@ -3,10 +3,12 @@
 #include "app/session.h"
 #include "framesdesigner.h"
 #include "mailtoform.h"
+#include "tablebuilder.h"
 
-void registerBuildersCommands(Session& session)
+void registerBuildersCommands(Session& s)
 {
-    CommandRegistry& c = session.commands();
-    c.add("mnuCreateframes", [&session] { runFramesCommand(session); });
-    c.add("mnuMailto", [&session] { runMailtoCommand(session); });
+    CommandRegistry& c = s.commands();
+    c.add("mnuTables", [&s] { runTablesCommand(s); });
+    c.add("mnuCreateframes", [&s] { runFramesCommand(s); });
+    c.add("mnuMailto", [&s] { runMailtoCommand(s); });
 }

@@ -2,14 +2,19 @@
 
 #include "framesdesignerview.h"
 #include "mailtoformview.h"
+#include "tableformview.h"
 
 #include "app/formviewregistry.h"
 #include "app/mainwindow.h"
 #include "builders/framesdesigner.h"
 #include "builders/mailtoform.h"
+#include "builders/tablebuilder.h"
 
 void registerBuildersViews(FormViewRegistry& registry)
 {
+    registry.add("Tableform", [](FormModel& m, MainWindow& main) -> QWidget* {
+        return new TableformView(static_cast<TableBuilder&>(m), &main);
+    });
     registry.add("Frameform", [](FormModel& m, MainWindow& main) -> QWidget* {
         return new FramesDesignerView(static_cast<FramesDesigner&>(m), &main);
     });

@@ -119,9 +119,7 @@ GridView::GridView(GridModel& model, QWidget* parent)
         showSelection();
     });
     connect(&model, &GridModel::rowHeightChanged, this, [this](int r) { applyRowHeights(r, 1); });
-    connect(&model, &GridModel::colWidthChanged, this, [this](int c) {
-        setColumnWidth(c, Twips::toPxX(m_grid.colWidth(c)));
-    });
+    connect(&model, &GridModel::colWidthChanged, this, [this](int c) { applyColWidth(c); });
     connect(&model, &GridModel::RowColChange, this, [this] { showCurrentCell(); });
     connect(&model, &GridModel::selectionChanged, this, [this] { showSelection(); });
     connect(&model, &GridModel::topRowChanged, this, [this] { showTopRow(); });
@@ -144,10 +142,16 @@ void GridView::applyRowHeights(int first, int count)
         setRowHeight(r, std::max(1, Twips::toPxY(m_grid.rowHeight(r))));
 }
 
+// A column's width leaves out the line between columns, which Qt draws inside it.
+void GridView::applyColWidth(int col)
+{
+    setColumnWidth(col, std::max(1, Twips::toPxX(m_grid.colWidth(col)) + (showGrid() ? 1 : 0)));
+}
+
 void GridView::applyColWidths()
 {
     for (int c = 0; c < m_grid.cols(); ++c)
-        setColumnWidth(c, std::max(1, Twips::toPxX(m_grid.colWidth(c))));
+        applyColWidth(c);
 }
 
 void GridView::showCurrentCell()

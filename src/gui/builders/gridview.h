@@ -28,6 +28,7 @@ protected:
 
 private:
     void applyRowHeights(int first, int count);
+    void applyColWidth(int col);
     void applyColWidths();
     void showCurrentCell();
     void showSelection();

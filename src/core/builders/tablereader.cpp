@@ -1,0 +1,268 @@
+#include "tablereader.h"
+
+#include "tableoutput.h"
+
+namespace TableText {
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' '; }
+
+bool matchesAt(const QString& s, qsizetype i, QLatin1StringView pattern)
+{
+    if (i + pattern.size() > s.size())
+        return false;
+    return QStringView(s).sliced(i, pattern.size()).compare(pattern, Qt::CaseInsensitive) == 0;
+}
+
+// Drops the blanks that follow every occurrence of the prefix. The text between one "<"
+// and the next is copied in one piece.
+QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
+{
+    QString out;
+    out.reserve(s.size());
+    const qsizetype n = s.size();
+    qsizetype copied = 0;
+    qsizetype i = s.indexOf(u'<');
+    while (i >= 0) {
+        qsizetype next = i + 1;
+        if (matchesAt(s, i, prefix)) {
+            qsizetype j = i + prefix.size();
+            if (j < n && isBlank(s[j])) {
+                out += QStringView(s).sliced(copied, j - copied);
+                while (j < n && isBlank(s[j]))
+                    ++j;
+                copied = j;
+            }
+            next = j;
+        }
+        i = next < n ? s.indexOf(u'<', next) : -1;
+    }
+    if (copied == 0)
+        return s;
+    out += QStringView(s).sliced(copied);
+    return out;
+}
+
+// Drops the blanks that stand directly before a ">".
+QString dropBlanksBeforeClose(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    qsizetype copied = 0;
+    qsizetype i = s.indexOf(u'>');
+    while (i >= 0) {
+        qsizetype j = i;
+        while (j > copied && isBlank(s[j - 1]))
+            --j;
+        if (j < i) {
+            out += QStringView(s).sliced(copied, j - copied);
+            copied = i;
+        }
+        i = s.indexOf(u'>', i + 1);
+    }
+    if (copied == 0)
+        return s;
+    out += QStringView(s).sliced(copied);
+    return out;
+}
+
+// Finds a pattern (letter case ignored) at or after a position; remembers its last answer
+// so that a scan moving forward never searches the same stretch twice.
+class Finder {
+public:
+    Finder(const QString& s, QLatin1StringView pattern) : m_s(s), m_pattern(pattern) {}
+
+    // The first occurrence at or after pos, or -1.
+    qsizetype from(qsizetype pos)
+    {
+        if (m_searched && pos >= m_lastFrom && (m_found < 0 || pos <= m_found))
+            return m_found;
+        m_searched = true;
+        m_lastFrom = pos;
+        m_found = search(pos);
+        return m_found;
+    }
+    // The first occurrence lying wholly inside [pos, end), or -1.
+    qsizetype within(qsizetype pos, qsizetype end)
+    {
+        const qsizetype at = from(pos);
+        return at >= 0 && at + m_pattern.size() <= end ? at : -1;
+    }
+
+private:
+    // Every pattern starts with "<" or ">": look for that character, then compare the rest.
+    qsizetype search(qsizetype pos) const
+    {
+        const QChar first(m_pattern.front());
+        for (qsizetype i = pos < m_s.size() ? m_s.indexOf(first, pos) : -1; i >= 0; i = m_s.indexOf(first, i + 1))
+            if (matchesAt(m_s, i, m_pattern))
+                return i;
+        return -1;
+    }
+
+    const QString& m_s;
+    QLatin1StringView m_pattern;
+    bool m_searched = false;
+    qsizetype m_lastFrom = 0;
+    qsizetype m_found = -1;
+};
+
+QStringView leftTrimmed(QStringView v)
+{
+    qsizetype i = 0;
+    while (i < v.size() && isBlank(v[i]))
+        ++i;
+    return v.sliced(i);
+}
+
+// The text after the first occurrence of word in a, without leading blanks; nullopt when
+// a does not contain the word.
+std::optional<QStringView> afterWord(QStringView a, QLatin1StringView word)
+{
+    const qsizetype i = a.indexOf(word, 0, Qt::CaseInsensitive);
+    if (i < 0)
+        return std::nullopt;
+    return leftTrimmed(a.sliced(i + word.size()));
+}
+
+void readAttributes(QStringView a, TableReading& out)
+{
+    if (const auto t = afterWord(a, QLatin1StringView("BORDER"))) {
+        if (t->startsWith(u'='))
+            out.border = numberText(leadingNumber(leftTrimmed(t->sliced(1))));
+        else
+            out.border = QStringLiteral("Default");
+    } else {
+        out.border = QStringLiteral("None");
+    }
+
+    if (const auto t = afterWord(a, QLatin1StringView("WIDTH"))) {
+        const qsizetype eq = t->indexOf(u'=');
+        if (eq >= 0) {
+            QStringView v = leftTrimmed(t->sliced(eq + 1));
+            v = leftTrimmed(v.first(std::min<qsizetype>(7, v.size())));
+            if (v.startsWith(u'"'))
+                v = v.sliced(1);
+            const qsizetype percent = v.indexOf(u'%');
+            out.width = percent >= 0 ? v.first(percent).toString() : numberText(leadingNumber(v));
+        }
+    }
+
+    auto numberAfterEquals = [a](QLatin1StringView word) -> std::optional<QString> {
+        const auto t = afterWord(a, word);
+        if (!t)
+            return std::nullopt;
+        const qsizetype eq = t->indexOf(u'=');
+        if (eq < 0)
+            return std::nullopt;
+        return numberText(leadingNumber(t->sliced(eq + 1)));
+    };
+    out.spacing = numberAfterEquals(QLatin1StringView("CELLSPACING"));
+    out.padding = numberAfterEquals(QLatin1StringView("CELLPADDING"));
+}
+
+} // namespace
+
+QString normalizeTags(const QString& text)
+{
+    QString s = dropBlanksAfter(text, QLatin1StringView("<"));
+    s = dropBlanksAfter(s, QLatin1StringView("</"));
+    s = dropBlanksAfter(s, QLatin1StringView("</T"));
+    s = dropBlanksAfter(s, QLatin1StringView("<T"));
+    return dropBlanksBeforeClose(s);
+}
+
+TableReading readTable(const QString& selected)
+{
+    TableReading out;
+    const QString s = normalizeTags(selected);
+    out.centered = s.contains(QLatin1StringView("<CENTER>"), Qt::CaseInsensitive);
+
+    const qsizetype table = s.indexOf(QLatin1StringView("<TABLE"), 0, Qt::CaseInsensitive);
+    if (table < 0)
+        return out;
+    out.hasTable = true;
+    const QStringView a = leftTrimmed(QStringView(s).sliced(table + 6));
+    if (!a.startsWith(u'>'))
+        readAttributes(a, out);
+
+    Finder rowStart(s, QLatin1StringView("<TR"));
+    Finder rowEnd(s, QLatin1StringView("</TR>"));
+    Finder tagEnd(s, QLatin1StringView(">"));
+    Finder cellOpen(s, QLatin1StringView("<TD"));
+    Finder cellEnd(s, QLatin1StringView("</TD"));
+    Finder cellClose(s, QLatin1StringView("</TD>"));
+    Finder cellEndBracket(s, QLatin1StringView(">"));
+
+    qsizetype p = 0;
+    for (;;) {
+        const qsizetype start = rowStart.from(p);
+        if (start < 0)
+            break;
+        const qsizetype end = rowEnd.from(p + 2);
+        if (end < 0)
+            break;
+        p = end;
+
+        TableReading::Row row;
+        // The row text runs from its TR tag to 7 characters before its "</TR>" (the last
+        // cell's "</TD>" and CR LF in the builder's own layout). A "</TR>" closer than that
+        // leaves no row text: an empty grid row.
+        const qsizetype textEnd = end - 7;
+        if (textEnd > start) {
+            qsizetype off = start;
+            const qsizetype trClose = tagEnd.within(off, textEnd);
+            if (trClose >= 0)
+                off = trClose + 1;
+            if (cellOpen.within(off, textEnd) >= 0) {
+                row.hasCells = true;
+                for (;;) {
+                    const qsizetype g = tagEnd.within(off, textEnd);
+                    if (g < 0)
+                        break;
+                    const qsizetype e = cellEnd.within(g, textEnd);
+                    if (e < 0) {
+                        row.cells << s.sliced(g + 1, textEnd - g - 1);
+                        break;
+                    }
+                    row.cells << s.sliced(g + 1, e - g - 1);
+                    const qsizetype close = cellClose.within(off, textEnd);
+                    if (close >= 0) {
+                        off = close + 5;
+                        continue;
+                    }
+                    // A "</TD" not directly followed by ">": its tag ends at the next ">".
+                    const qsizetype bracket = cellEndBracket.within(e + 4, textEnd);
+                    if (bracket < 0)
+                        break;
+                    off = bracket + 1;
+                }
+                if (!row.cells.isEmpty())
+                    out.lastCount = int(row.cells.size());
+            }
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+QStringList spreadsheetLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        qsizetype lf = text.indexOf(u'\n', i);
+        if (lf < 0) {
+            lines << text.sliced(i);
+            break;
+        }
+        const qsizetype lineEnd = lf > i && text[lf - 1] == u'\r' ? lf - 1 : lf;
+        lines << text.sliced(i, lineEnd - i);
+        i = lf + 1;
+    }
+    return lines;
+}
+
+} // namespace TableText

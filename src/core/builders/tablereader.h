@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// What the table reader finds in a selected text; the table builder applies it to its
+// grid and attribute boxes.
+struct TableReading {
+    struct Row {
+        bool hasCells = false;  // false: the row has no TD tag and gives an empty grid row
+        QStringList cells;
+    };
+
+    bool centered = false;
+    bool hasTable = false;  // the text holds a TABLE tag
+    // The box texts read from the attributes; nullopt keeps the box's default.
+    std::optional<QString> border;
+    std::optional<QString> width;
+    std::optional<QString> spacing;
+    std::optional<QString> padding;
+    std::vector<Row> rows;
+    // The cell count of the last row that had cells; 0 when none had any.
+    int lastCount = 0;
+};
+
+namespace TableText {
+
+// Removes the blanks after "<", after "</", after "</T" and after "<T", then the blanks
+// directly before ">" (letter case ignored). Only blank characters count. One pass each.
+QString normalizeTags(const QString& text);
+
+// Reads a table in the layout the builder writes (and what else the same scan accepts).
+// Runs in time linear in the text; malformed rows and cell ends never make it loop.
+TableReading readTable(const QString& selected);
+
+// The lines of clipboard text from a spreadsheet: split at CR LF (or a bare LF, as Linux
+// programs write them); a final line break adds no line.
+QStringList spreadsheetLines(const QString& text);
+
+} // namespace TableText
