@@ -14,16 +14,16 @@ constexpr int MaxNameBytes = 255;
 
 QString megabytes(qint64 bytes) { return QString::number(bytes / (1024 * 1024)); }
 
-bool writeAll(QSaveFile& file, const char* data, qint64 size)
+QString writeAll(QSaveFile& file, const char* data, qint64 size)
 {
     while (size > 0) {
         const qint64 written = file.write(data, size);
         if (written <= 0)
-            return false;
+            return file.errorString();
         data += written;
         size -= written;
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -93,8 +93,8 @@ WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWrite
         return fail(WriteResult::Failure::Unreachable, file.errorString());
     const ChunkWriter& put = writer ? writer : ChunkWriter(writeAll);
     for (qint64 at = 0; at < bytes.size(); at += ChunkSize) {
-        if (!put(file, bytes.constData() + at, std::min(ChunkSize, bytes.size() - at))) {
-            const QString why = file.errorString();
+        const QString why = put(file, bytes.constData() + at, std::min(ChunkSize, bytes.size() - at));
+        if (!why.isEmpty()) {
             file.cancelWriting();
             return fail(WriteResult::Failure::Unreachable, why);
         }

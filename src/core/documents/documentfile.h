@@ -31,8 +31,8 @@ struct WriteResult {
 };
 
 // How the bytes go out: the default writes them to the save file; tests give one that fails
-// part way, as a full disk does. Returns false with the file's error set on failure.
-using ChunkWriter = std::function<bool(QSaveFile& file, const char* data, qint64 size)>;
+// part way, as a full disk does. Returns empty, or the reason of the failure.
+using ChunkWriter = std::function<QString(QSaveFile& file, const char* data, qint64 size)>;
 
 // Writes bytes to path through a temporary file in the same folder that replaces the file
 // only once everything is written, so a failed save leaves the old file as it was (its
