@@ -6,6 +6,8 @@
 #include "scintillaeditbuffer.h"
 #include "twips.h"
 
+#include "documents/painterprintingsurface.h"
+
 #include "app/messagebox.h"
 
 #include <QApplication>
@@ -19,6 +21,17 @@
 #include <QScreen>
 
 GuiShell::GuiShell(FormViewRegistry& views) : m_views_registry(views) {}
+
+GuiShell::~GuiShell() = default;
+
+PainterPrintingSurface& GuiShell::painterPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<PainterPrintingSurface>();
+    return *m_printer;
+}
+
+PrintingSurface* GuiShell::printer() { return &painterPrinter(); }
 
 QWidget* GuiShell::dialogParent() const
 {
@@ -189,7 +202,8 @@ int GuiShell::screenHeightTwips() const
 
 int GuiShell::runCommonDialog(CommonDialog& dialog, CommonDialog::Action action)
 {
-    return runQtCommonDialog(dialog, action, dialogParent());
+    return runQtCommonDialog(dialog, action, dialogParent(),
+                             action == CommonDialog::Action::Printer ? &painterPrinter() : nullptr);
 }
 
 void GuiShell::showForm(FormModel& form, FormShow how)

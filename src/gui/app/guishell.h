@@ -5,9 +5,11 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class FormViewRegistry;
 class MainWindow;
+class PainterPrintingSurface;
 class QWidget;
 
 // The Shell on Qt Widgets: message boxes, common dialogs, the clipboard, the MDI windows
@@ -15,6 +17,7 @@ class QWidget;
 class GuiShell : public Shell {
 public:
     explicit GuiShell(FormViewRegistry& views);
+    ~GuiShell() override;
 
     void setMainWindow(MainWindow* main) { m_main = main; }
     MainWindow* mainWindow() const { return m_main; }
@@ -42,6 +45,9 @@ public:
     int screenHeightTwips() const override;
     int runCommonDialog(CommonDialog& dialog, CommonDialog::Action action) override;
     void showForm(FormModel& form, FormShow how) override;
+    PrintingSurface* printer() override;
+    // The printer the print commands use (tests point it at a PDF file).
+    PainterPrintingSurface& painterPrinter();
 
 private:
     QWidget* dialogParent() const;
@@ -50,7 +56,12 @@ private:
     MainWindow* m_main = nullptr;
     QHash<const FormModel*, QPointer<QWidget>> m_views;
     bool m_busy = false;
+    std::unique_ptr<PainterPrintingSurface> m_printer;
 };
 
-// Runs a common dialog with Qt's dialogs (commondialogrunner.cpp).
-int runQtCommonDialog(CommonDialog& dialog, CommonDialog::Action action, QWidget* parent);
+// Runs a common dialog with Qt's dialogs (commondialogrunner.cpp); the printer dialog sets
+// up the given printer.
+int runQtCommonDialog(CommonDialog& dialog, CommonDialog::Action action, QWidget* parent,
+                      PainterPrintingSurface* printer = nullptr);
+// A "description|pattern|..." filter as the file dialog's name filters.
+QStringList qtNameFilters(const QString& filter);

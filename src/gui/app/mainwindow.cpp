@@ -82,6 +82,13 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
             [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
 }
 
+MainWindow::~MainWindow()
+{
+    // The MDI area reports its windows' activation while the base class deletes it; this
+    // object is no longer a MainWindow by then.
+    disconnect(m_mdi, nullptr, this, nullptr);
+}
+
 void MainWindow::buildMenus()
 {
     QSet<QString> menus;

@@ -99,12 +99,21 @@ int ScintillaEditBuffer::offsetOfPosition(long position) const
     return int(lineIndex + send(SCI_COUNTCODEUNITS, lineStart, position));
 }
 
-QString ScintillaEditBuffer::text() const { return QsciScintilla::text(); }
+// Text goes in and out with its length, so NUL characters in a document survive.
+QString ScintillaEditBuffer::text() const
+{
+    const long bytes = send(SCI_GETLENGTH);
+    const char* p = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(p, bytes);
+}
 
 void ScintillaEditBuffer::setText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    send(SCI_SETTEXT, 0, reinterpret_cast<long>(utf8.constData()));
+    send(SCI_SETUNDOCOLLECTION, 0);
+    send(SCI_CLEARALL);
+    send(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    send(SCI_SETUNDOCOLLECTION, 1);
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_GOTOPOS, 0);
     m_lastActionWasUndo = false;
@@ -164,7 +173,12 @@ QString ScintillaEditBuffer::selText() const
 void ScintillaEditBuffer::setSelText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    send(SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
+    send(SCI_BEGINUNDOACTION);
+    send(SCI_TARGETFROMSELECTION);
+    send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    const long end = send(SCI_GETTARGETEND);
+    send(SCI_ENDUNDOACTION);
+    send(SCI_GOTOPOS, end);
 }
 
 bool ScintillaEditBuffer::canUndo() const
