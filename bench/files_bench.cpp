@@ -33,13 +33,14 @@ QTemporaryDir& folder()
 // A page of about megabytes MB: rows of a table with some accented text, CR LF or LF.
 QString pageFile(int megabytes, bool bareLineFeeds)
 {
-    const QString path = folder().filePath(QStringLiteral("page%1%2.htm").arg(megabytes).arg(bareLineFeeds ? "lf" : ""));
+    const QString path =
+        folder().filePath(QStringLiteral("page%1%2.htm").arg(megabytes).arg(bareLineFeeds ? "lf" : ""));
     if (QFile::exists(path))
         return path;
     const QByteArray end = bareLineFeeds ? "\n" : "\r\n";
     const QByteArray row = "<TR><TD>Caf\xC3\xA9 cr\xC3\xA8me</TD><TD ALIGN=right>12,50 \xE2\x82\xAC</TD>"
-                           "<TD><A HREF=\"menu.htm#item\">more</A></TD></TR>"
-        + end;
+                           "<TD><A HREF=\"menu.htm#item\">more</A></TD></TR>" +
+                           end;
     QByteArray page = "<HTML>" + end + "<BODY>" + end + "<TABLE>" + end;
     const qsizetype target = qsizetype(megabytes) * 1024 * 1024;
     page.reserve(target + row.size());
@@ -85,8 +86,18 @@ void BM_SavePage(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpenPage)->ArgNames({"MB", "lf"})->Args({10, 0})->Args({50, 0})->Args({50, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SavePage)->ArgNames({"MB", "lf"})->Args({10, 0})->Args({50, 0})->Args({50, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPage)
+    ->ArgNames({"MB", "lf"})
+    ->Args({10, 0})
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePage)
+    ->ArgNames({"MB", "lf"})
+    ->Args({10, 0})
+    ->Args({50, 0})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMillisecond);
 
 namespace {
 

@@ -20,18 +20,17 @@ bool displayAvailable()
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
-const char* const Usage =
-    "Usage: tagloom [OPTION]... [FILE]...\n"
-    "An editor for writing web pages as HTML source.\n"
-    "\n"
-    "Each FILE opens in a document window of its own; a FILE that does not exist yet\n"
-    "opens as an empty document that saving creates.\n"
-    "\n"
-    "  -h, --help       show this help and exit\n"
-    "  -v, --version    show the version and exit\n"
-    "  --               take every further argument as a FILE\n"
-    "\n"
-    "Qt's own options (such as -platform or -style) are accepted too.\n";
+const char* const Usage = "Usage: tagloom [OPTION]... [FILE]...\n"
+                          "An editor for writing web pages as HTML source.\n"
+                          "\n"
+                          "Each FILE opens in a document window of its own; a FILE that does not exist yet\n"
+                          "opens as an empty document that saving creates.\n"
+                          "\n"
+                          "  -h, --help       show this help and exit\n"
+                          "  -v, --version    show the version and exit\n"
+                          "  --               take every further argument as a FILE\n"
+                          "\n"
+                          "Qt's own options (such as -platform or -style) are accepted too.\n";
 
 // Help and version need no display, so they are answered before Qt starts.
 int answerInformationOptions(int argc, char** argv)

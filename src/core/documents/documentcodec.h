@@ -7,8 +7,8 @@
 struct FileFormat {
     enum class Encoding { Utf8, Windows1252 };
     Encoding encoding = Encoding::Utf8;
-    bool byteOrderMark = false;  // UTF-8 with EF BB BF in front
-    bool bareLineFeeds = false;  // every line end was a lone LF: read as CR LF, written as LF
+    bool byteOrderMark = false; // UTF-8 with EF BB BF in front
+    bool bareLineFeeds = false; // every line end was a lone LF: read as CR LF, written as LF
     bool operator==(const FileFormat&) const = default;
 };
 
@@ -25,7 +25,7 @@ DecodedText decodeDocument(const QByteArray& bytes);
 
 struct EncodedText {
     QByteArray bytes;
-    FileFormat format;         // the format written (UTF-8 when the asked one could not hold the text)
+    FileFormat format; // the format written (UTF-8 when the asked one could not hold the text)
     bool fellBackToUtf8 = false;
 };
 

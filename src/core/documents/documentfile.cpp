@@ -12,7 +12,10 @@ namespace {
 constexpr qint64 ChunkSize = 1 << 20;
 constexpr int MaxNameBytes = 255;
 
-QString megabytes(qint64 bytes) { return QString::number(bytes / (1024 * 1024)); }
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes / (1024 * 1024));
+}
 
 QString writeAll(QSaveFile& file, const char* data, qint64 size)
 {

@@ -17,7 +17,7 @@ constexpr qint64 MaxBytes = qint64(256) * 1024 * 1024;
 struct ReadResult {
     bool ok = false;
     DecodedText content;
-    QString error;  // why it failed, as the user reads it (names the file)
+    QString error; // why it failed, as the user reads it (names the file)
 };
 
 // Reads the whole file. Refuses folders, devices and pipes, and files over maxBytes.
@@ -26,7 +26,7 @@ ReadResult read(const QString& path, qint64 maxBytes = MaxBytes);
 struct WriteResult {
     enum class Failure { None, InvalidName, Unreachable };
     Failure failure = Failure::None;
-    QString reason;  // the operating system's text
+    QString reason; // the operating system's text
     bool ok() const { return failure == Failure::None; }
 };
 

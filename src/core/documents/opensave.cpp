@@ -141,8 +141,8 @@ void openLikeRecentEntry(Session& s, const QString& path, bool fromCommandLine)
 
 QString askToSavePrompt(DocumentWindow& window)
 {
-    return QStringLiteral("Do you want to save") + CrLf + QStringLiteral("changes to document") + CrLf
-        + window.dialogcontrol().FileName;
+    return QStringLiteral("Do you want to save") + CrLf + QStringLiteral("changes to document") + CrLf +
+           window.dialogcontrol().FileName;
 }
 
 enum class Answer { Go, Stop };
@@ -162,8 +162,8 @@ Answer askToSave(Session& s, int index, bool closing)
     if (answer != Msg::Yes)
         return Answer::Go;
     const SaveTarget target{index, closing};
-    const QString result = window->dialogcontrol().FileName.isEmpty() ? SaveDocumentAs(s, target)
-                                                                       : SaveDocument(s, target);
+    const QString result =
+        window->dialogcontrol().FileName.isEmpty() ? SaveDocumentAs(s, target) : SaveDocument(s, target);
     return result == Error ? Answer::Stop : Answer::Go;
 }
 
@@ -304,11 +304,20 @@ QString SaveDocumentAs(Session& s, SaveTarget target)
     return {};
 }
 
-void runSaveCommand(Session& s) { SaveDocument(s, {s.ActiveDocument, false}); }
+void runSaveCommand(Session& s)
+{
+    SaveDocument(s, {s.ActiveDocument, false});
+}
 
-void runSaveAsCommand(Session& s) { SaveDocumentAs(s, {s.ActiveDocument, false}); }
+void runSaveAsCommand(Session& s)
+{
+    SaveDocumentAs(s, {s.ActiveDocument, false});
+}
 
-bool runClosePrompt(Session& s, int index) { return askToSave(s, index, true) == Answer::Go; }
+bool runClosePrompt(Session& s, int index)
+{
+    return askToSave(s, index, true) == Answer::Go;
+}
 
 bool runExitQuestion(Session& s)
 {

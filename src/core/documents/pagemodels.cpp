@@ -9,20 +9,24 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QString q(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString q(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 
 QStringList frameModel()
 {
     return {
         QString(),
-        QStringLiteral("<!-- INSTRUCTIONS:  THIS ROUTINE IS LIKE THE 'CONTROL PANEL' FOR THE THE (2) .HTML FILES LISTED "
-                       "BELOW NEXT TO <FRAME SRC -- BUILD THE (2) .HTML PAGES JUST LIKE YOU WOULD ANY OTHER WEB PAGE.  "
-                       "Replace the FIRST 'xxxxx.htm' with the name of the HTML document file that is to be displayed "
-                       "inside the LEFT frame.  KEEP IN MIND THAT YOUR TEXT OR GRAPHICS NEED TO FIT WITHIN 20% OF THE "
-                       "SCREEN WIDTH WITHOUT WRAPPING.  REPEAT THE PROCESS FOR THE 2ND PAGE and replace the "
-                       "'xxxxx.htm' with the name of the HTML document file to be displayed in the RIGHT frame.   If "
-                       "necessary, change the size of the left frame which is currently set at (20%). YOU WILL NOT "
-                       "SEE ANY DISPLAY ON THE BROWSER UNTIL YOU GIVE IT (2) ACTUAL HTML FILES. -->"),
+        QStringLiteral(
+            "<!-- INSTRUCTIONS:  THIS ROUTINE IS LIKE THE 'CONTROL PANEL' FOR THE THE (2) .HTML FILES LISTED "
+            "BELOW NEXT TO <FRAME SRC -- BUILD THE (2) .HTML PAGES JUST LIKE YOU WOULD ANY OTHER WEB PAGE.  "
+            "Replace the FIRST 'xxxxx.htm' with the name of the HTML document file that is to be displayed "
+            "inside the LEFT frame.  KEEP IN MIND THAT YOUR TEXT OR GRAPHICS NEED TO FIT WITHIN 20% OF THE "
+            "SCREEN WIDTH WITHOUT WRAPPING.  REPEAT THE PROCESS FOR THE 2ND PAGE and replace the "
+            "'xxxxx.htm' with the name of the HTML document file to be displayed in the RIGHT frame.   If "
+            "necessary, change the size of the left frame which is currently set at (20%). YOU WILL NOT "
+            "SEE ANY DISPLAY ON THE BROWSER UNTIL YOU GIVE IT (2) ACTUAL HTML FILES. -->"),
         QString(),
         QStringLiteral("<FRAMESET COLS=20%,*>"),
         QStringLiteral("<FRAME SRC=xxleftFR.htm   MARGINWIDTH=10 MARGINHEIGHT=10  NAME=Frame11>"),
@@ -63,8 +67,8 @@ QStringList hotLinkEntry(int k, const QString& valign)
             .arg(label, QString::number(k));
     return {
         QStringLiteral("<TD VALIGN=%1 ALIGN=center><A HREF=").arg(valign) + q("xxxxx.htm") + QStringLiteral(">"),
-        QStringLiteral("<IMG SRC=") + q("xxxxx.gif") + QStringLiteral(" WIDTH=60 HEIGHT=60 BORDER=0 ALT=") + q(label)
-            + QStringLiteral("></A>"),
+        QStringLiteral("<IMG SRC=") + q("xxxxx.gif") + QStringLiteral(" WIDTH=60 HEIGHT=60 BORDER=0 ALT=") + q(label) +
+            QStringLiteral("></A>"),
         QStringLiteral("</TD>"),
         QStringLiteral("<TD VALIGN=%1><B><A HREF=").arg(valign) + q("xxxxx.htm") + description,
         QStringLiteral("</TD>"),
@@ -80,7 +84,10 @@ QStringList hotLinkModel()
     const QString rowEnd = QStringLiteral("</TR><P>");
     QStringList lines = {
         QStringLiteral("<H2 ALIGN = Center>Graphic Left - Hot Link - Description </H2>"),
-        QString(), comment, QString(), QStringLiteral("<TABLE>"),
+        QString(),
+        comment,
+        QString(),
+        QStringLiteral("<TABLE>"),
     };
     for (int k = 1; k <= 4; ++k)
         lines << rowStart << hotLinkEntry(k, QStringLiteral("middle")) << rowEnd;
@@ -105,12 +112,11 @@ QStringList menuModel()
         QStringLiteral("<CENTER>"),
         QStringLiteral("<H4>"),
     };
-    const char* links[][2] = {{"/xxhome.htm", "Home"},       {"/xproduct.htm", "Products"},
-                              {"/xxviewer.htm", "About"},    {"/xxxorder.htm", "Order"},
-                              {"/xxxxhelp.htm", "Help"},     {"/xcontent.htm", "Contents"}};
+    const char* links[][2] = {{"/xxhome.htm", "Home"},    {"/xproduct.htm", "Products"}, {"/xxviewer.htm", "About"},
+                              {"/xxxorder.htm", "Order"}, {"/xxxxhelp.htm", "Help"},     {"/xcontent.htm", "Contents"}};
     for (int i = 0; i < 6; ++i)
-        lines << QStringLiteral("<A HREF=") + q(QString::fromLatin1(links[i][0])) + QLatin1Char('>')
-                + QString::fromLatin1(links[i][1]) + (i < 5 ? QStringLiteral("</A> |") : QStringLiteral("</A>"));
+        lines << QStringLiteral("<A HREF=") + q(QString::fromLatin1(links[i][0])) + QLatin1Char('>') +
+                     QString::fromLatin1(links[i][1]) + (i < 5 ? QStringLiteral("</A> |") : QStringLiteral("</A>"));
     lines << QStringLiteral("</H4>") << QStringLiteral("</CENTER>");
     return lines;
 }
@@ -127,8 +133,7 @@ QStringList columnModel()
     };
     for (int n = 1; n <= 3; ++n)
         lines << QStringLiteral("<TR>")
-              << QStringLiteral("<TD>A%1 TEXT</TD><TD>B%1 TEXT........................................ </TD>")
-                     .arg(n)
+              << QStringLiteral("<TD>A%1 TEXT</TD><TD>B%1 TEXT........................................ </TD>").arg(n)
               << QStringLiteral("</TR>") << QString();
     lines << QStringLiteral("</TABLE>");
     return lines;
@@ -149,12 +154,23 @@ QString text(int index)
 {
     QStringList lines;
     switch (index) {
-    case 0: lines = frameModel(); break;
-    case 1: lines = tableModel(); break;
-    case 2: lines = hotLinkModel(); break;
-    case 3: lines = menuModel(); break;
-    case 4: lines = columnModel(); break;
-    default: return {};
+    case 0:
+        lines = frameModel();
+        break;
+    case 1:
+        lines = tableModel();
+        break;
+    case 2:
+        lines = hotLinkModel();
+        break;
+    case 3:
+        lines = menuModel();
+        break;
+    case 4:
+        lines = columnModel();
+        break;
+    default:
+        return {};
     }
     return CrLf + lines.join(CrLf);
 }
@@ -177,10 +193,10 @@ void InsertPageModel(Session& s, qint16 index)
             break;
         }
     if (onlyBlanks)
-        m = QStringLiteral("<HTML>") + CrLf + QStringLiteral("<HEAD>") + CrLf + QStringLiteral("<TITLE>")
-            + PageModels::title(index) + QStringLiteral("</TITLE>") + CrLf + QStringLiteral("<BODY>") + CrLf
-            + QStringLiteral("<A NAME = \"TOP\"> </A>") + m + QStringLiteral("</BODY>") + CrLf
-            + QStringLiteral("</HTML>");
+        m = QStringLiteral("<HTML>") + CrLf + QStringLiteral("<HEAD>") + CrLf + QStringLiteral("<TITLE>") +
+            PageModels::title(index) + QStringLiteral("</TITLE>") + CrLf + QStringLiteral("<BODY>") + CrLf +
+            QStringLiteral("<A NAME = \"TOP\"> </A>") + m + QStringLiteral("</BODY>") + CrLf +
+            QStringLiteral("</HTML>");
     box->setSelText(m);
     for (const char* menu : {"mnuEdit", "mnuInsert", "mnuFormat"})
         s.controls().setEnabled(QString::fromLatin1(menu), true);

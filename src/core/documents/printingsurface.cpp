@@ -5,8 +5,7 @@
 namespace {
 
 // The lines of text between CR LF, CR or LF.
-template <class Fn>
-bool forEachLine(const QString& text, Fn fn)
+template <class Fn> bool forEachLine(const QString& text, Fn fn)
 {
     qsizetype start = 0;
     const qsizetype n = text.size();

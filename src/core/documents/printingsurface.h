@@ -16,7 +16,7 @@ public:
     bool FontUnderline = false;
     int CurrentX = 0;
     int CurrentY = 0;
-    int ScaleLeft = 0;  // the x of the printable area's left edge; -720 puts 0 half an inch in
+    int ScaleLeft = 0; // the x of the printable area's left edge; -720 puts 0 half an inch in
     int ScaleTop = 0;
 
     // The page width, twips.

@@ -21,13 +21,19 @@ void tell(Session& s, const QString& prompt, int icon)
     s.shell().msgBox(prompt, Msg::OkOnly + icon, s.ApplicationTitle);
 }
 
-bool isFolder(const QString& path) { return QFileInfo(path).isDir(); }
+bool isFolder(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
 
 } // namespace
 
 namespace TemplateFolders {
 
-QString shipped(Session& s) { return s.AppDirectory + QStringLiteral("Template"); }
+QString shipped(Session& s)
+{
+    return s.AppDirectory + QStringLiteral("Template");
+}
 
 QString user(Session& s)
 {
@@ -132,8 +138,7 @@ void runCreateTemplateCommand(Session& s)
     }
     EditBuffer* box = s.shell().activeChildTextBox();
     if (!box) {
-        tell(s, QStringLiteral("There is no document window whose selection could become the template."),
-             Msg::NoIcon);
+        tell(s, QStringLiteral("There is no document window whose selection could become the template."), Msg::NoIcon);
         return;
     }
     const QByteArray bytes = (box->selText() + CrLf).toUtf8();

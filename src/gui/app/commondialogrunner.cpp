@@ -35,14 +35,17 @@ QStringList qtNameFilters(const QString& filter)
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + QStringLiteral(" (") + dialogPatterns(parts[i + 1]).join(QLatin1Char(' '))
-                + QLatin1Char(')');
+        filters << parts[i] + QStringLiteral(" (") + dialogPatterns(parts[i + 1]).join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
     return filters;
 }
 
 namespace {
 
-int cancelled(const CommonDialog& d) { return d.CancelError ? CommonDialog::CancelledError : 0; }
+int cancelled(const CommonDialog& d)
+{
+    return d.CancelError ? CommonDialog::CancelledError : 0;
+}
 
 int runFileDialog(CommonDialog& d, CommonDialog::Action action, QWidget* parent)
 {

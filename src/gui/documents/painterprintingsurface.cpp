@@ -13,7 +13,10 @@ PainterPrintingSurface::~PainterPrintingSurface()
         m_painter->end();
 }
 
-double PainterPrintingSurface::twipsPerDot() const { return 1440.0 / std::max(1, m_printer->resolution()); }
+double PainterPrintingSurface::twipsPerDot() const
+{
+    return 1440.0 / std::max(1, m_printer->resolution());
+}
 
 int PainterPrintingSurface::Width() const
 {
@@ -65,7 +68,10 @@ bool PainterPrintingSurface::drawText(int x, int y, const QString& run)
     return true;
 }
 
-bool PainterPrintingSurface::newPage() { return begin() && m_printer->newPage(); }
+bool PainterPrintingSurface::newPage()
+{
+    return begin() && m_printer->newPage();
+}
 
 bool PainterPrintingSurface::endDocument()
 {

@@ -9,7 +9,7 @@ namespace {
 
 struct RoundTrip {
     const char* file;
-    const char* lineEnd;  // what one save adds
+    const char* lineEnd; // what one save adds
 };
 
 class ByteExactRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
@@ -50,11 +50,11 @@ TEST(Decoding, ReadsTheTextTheAuthorWrote)
 
     const DecodedText bom = decodeDocument("\xEF\xBB\xBF\xEF\xBB\xBFx");
     EXPECT_TRUE(bom.format.byteOrderMark);
-    EXPECT_EQ(bom.text, QString(QChar(0xFEFF)) + "x");  // a second mark is the author's character
+    EXPECT_EQ(bom.text, QString(QChar(0xFEFF)) + "x"); // a second mark is the author's character
 
     const DecodedText cp = decodeDocument("\x80\x81\x9F\xE9");
     EXPECT_EQ(cp.format.encoding, FileFormat::Encoding::Windows1252);
-    EXPECT_EQ(cp.text, QString::fromUtf8("\xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xA9"));  // € U+0081 Ÿ é
+    EXPECT_EQ(cp.text, QString::fromUtf8("\xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xA9")); // € U+0081 Ÿ é
 }
 
 TEST(Encoding, Windows1252DocumentWithNewCharactersIsSavedAsUtf8AndSaysSo)
@@ -65,7 +65,7 @@ TEST(Encoding, Windows1252DocumentWithNewCharactersIsSavedAsUtf8AndSaysSo)
     writeBytes(path, "caf\xE9\r\n");
     openFile(t, path);
     t.text().setSelStart(t.text().length());
-    t.text().setSelText(QString::fromUtf8("\xE4\xB8\xAD"));  // 中
+    t.text().setSelText(QString::fromUtf8("\xE4\xB8\xAD")); // 中
     t.run("mnuSave");
 
     EXPECT_EQ(readBytes(path), "caf\xC3\xA9\r\n\xE4\xB8\xAD\r\n");

@@ -17,7 +17,10 @@ namespace {
 
 const QString SavePrompt = QStringLiteral("Do you want to save\r\nchanges to document\r\n");
 
-QString recent(TestSession& t, int i) { return t.s().controls().caption(arrayName("mnuLastFile", i)); }
+QString recent(TestSession& t, int i)
+{
+    return t.s().controls().caption(arrayName("mnuLastFile", i));
+}
 
 struct Files : ::testing::Test {
     TestSession t;
@@ -40,7 +43,7 @@ TEST_F(Files, OpenShowsTheFileAndRemembersItsFolder)
     EXPECT_EQ(t.text().selStart(), 0);
     EXPECT_EQ(t.s().activeDocument()->caption(), "   " + path);
     EXPECT_EQ(t.s().activeDocument()->dialogcontrol().FileName, path);
-    EXPECT_EQ(recent(t, 0), path);  // case kept
+    EXPECT_EQ(recent(t, 0), path); // case kept
     EXPECT_EQ(t.s().DocumentDirectory, t.dir.filePath("WEB"));
     EXPECT_EQ(t.s().OpenDialogDirectory, t.dir.filePath("WEB"));
     EXPECT_TRUE(t.s().controls().isEnabled("mnuSave"));
@@ -61,7 +64,7 @@ TEST(Folders, AFileAtTheRootHasTheRootFolder)
 
 TEST_F(Files, OpenReusesAnEmptyDocumentAndCancelClosesThePreparedWindow)
 {
-    const int n = t.newDocument("");  // 95 characters of skeleton: not empty
+    const int n = t.newDocument(""); // 95 characters of skeleton: not empty
     t.shell.cancelNextDialog();
     t.run("mnuOpen");
     EXPECT_EQ(t.s().documentCount(), n + 2);
@@ -69,12 +72,12 @@ TEST_F(Files, OpenReusesAnEmptyDocumentAndCancelClosesThePreparedWindow)
     EXPECT_EQ(t.shell.windows().back()->caption(), "Untitled ");
     EXPECT_FALSE(t.window(n)->isClosed());
 
-    t.s().documentActivated(*t.window(n));  // the remaining window comes to the front
+    t.s().documentActivated(*t.window(n)); // the remaining window comes to the front
     t.text().setText("");
     t.s().setModified(n, true);
     const QString path = make("a.htm");
     openFile(t, path);
-    EXPECT_EQ(t.s().ActiveDocument, n);  // reused, flag kept
+    EXPECT_EQ(t.s().ActiveDocument, n); // reused, flag kept
     EXPECT_EQ(t.s().DocumentModified[n], 1);
     EXPECT_EQ(t.text().text(), "text");
 }
@@ -95,7 +98,7 @@ TEST_F(Files, TooLargeAndNonRegularFilesAreRefusedWhole)
 {
     QFile big(t.dir.filePath("big.htm"));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(big.resize(DocumentFile::MaxBytes + 1));  // sparse: costs no disk
+    ASSERT_TRUE(big.resize(DocumentFile::MaxBytes + 1)); // sparse: costs no disk
     big.close();
     openFile(t, big.fileName());
     ASSERT_EQ(t.shell.messages.size(), 1u);
@@ -118,14 +121,14 @@ TEST_F(Files, RecentFileListMovesToTopAndDropsTheOldest)
     EXPECT_EQ(recent(t, 0), paths[3]);
     EXPECT_EQ(recent(t, 3), paths[0]);
 
-    openFile(t, paths[1]);  // already listed: to the top, those above move down
+    openFile(t, paths[1]); // already listed: to the top, those above move down
     EXPECT_EQ(QStringList({recent(t, 0), recent(t, 1), recent(t, 2), recent(t, 3)}),
               QStringList({paths[1], paths[3], paths[2], paths[0]}));
-    openFile(t, paths[4]);  // a fifth: the oldest drops out
+    openFile(t, paths[4]); // a fifth: the oldest drops out
     EXPECT_EQ(QStringList({recent(t, 0), recent(t, 1), recent(t, 2), recent(t, 3)}),
               QStringList({paths[4], paths[1], paths[3], paths[2]}));
 
-    t.run(arrayName("mnuLastFile", 2));  // choosing an entry keeps the order
+    t.run(arrayName("mnuLastFile", 2)); // choosing an entry keeps the order
     EXPECT_EQ(t.text().text(), "text");
     EXPECT_EQ(t.s().activeDocument()->caption(), "   " + paths[3]);
     EXPECT_EQ(recent(t, 0), paths[4]);
@@ -141,7 +144,7 @@ TEST_F(Files, RecentEntryOfAMissingFileGivesItsEmptyDocumentAndSaysWhy)
     ASSERT_EQ(t.shell.messages.size(), 1u);
     EXPECT_TRUE(t.shell.messages[0].prompt.contains("No such file or directory"));
 
-    t.run(arrayName("mnuLastFile", 3));  // an empty entry: three blanks, nothing to report
+    t.run(arrayName("mnuLastFile", 3)); // an empty entry: three blanks, nothing to report
     EXPECT_EQ(t.s().activeDocument()->caption(), "   ");
     EXPECT_EQ(t.shell.messages.size(), 1u);
 }
@@ -209,13 +212,13 @@ TEST_F(Files, SaveAsCancelledIsSilentAndSaveWithoutNameGoesToSaveAs)
 {
     t.newDocument("T");
     t.shell.cancelNextDialog();
-    t.run("Thebutton(2)");  // the toolbar's Save works while Save is disabled
+    t.run("Thebutton(2)"); // the toolbar's Save works while Save is disabled
     ASSERT_EQ(t.shell.dialogRuns.size(), 1u);
     EXPECT_EQ(t.shell.dialogRuns[0].action, CommonDialog::Action::Save);
     EXPECT_EQ(t.shell.dialogRuns[0].before.Filter, "HTML(*.htm)|*.htm");
     EXPECT_TRUE(t.shell.messages.empty());
     t.shell.cancelNextDialog();
-    EXPECT_EQ(SaveDocument(t.s(), {t.s().ActiveDocument, false}), "");  // handed over: empty all the same
+    EXPECT_EQ(SaveDocument(t.s(), {t.s().ActiveDocument, false}), ""); // handed over: empty all the same
 }
 
 TEST_F(Files, SaveAsFailuresTellTheUserWhy)
@@ -228,7 +231,7 @@ TEST_F(Files, SaveAsFailuresTellTheUserWhy)
 
     QDir().mkpath(t.dir.filePath("folder.htm"));
     t.shell.chooseFile(t.dir.filePath("folder.htm"));
-    t.shell.answerNextMessage(Msg::Ok);  // something is there
+    t.shell.answerNextMessage(Msg::Ok); // something is there
     EXPECT_EQ(SaveDocumentAs(t.s(), {n, false}), "error");
     EXPECT_EQ(t.shell.messages.back().prompt,
               t.dir.filePath("folder.htm") + " is not a valid file name.  Please enter correct file name.");
@@ -263,7 +266,7 @@ TEST_F(Files, AFailedSaveLeavesTheOldFileIntact)
     EXPECT_EQ(t.shell.messages[0].style, Msg::OkOnly);
     EXPECT_EQ(t.s().DocumentModified[t.s().ActiveDocument], 1);
     EXPECT_TRUE(t.s().hasUnsavedChanges(t.s().ActiveDocument));
-    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files).filter("page.htm").size(), 1);  // no temporary left
+    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files).filter("page.htm").size(), 1); // no temporary left
 }
 
 TEST_F(Files, SaveIntoAReadOnlyFolderKeepsTheFile)
@@ -274,7 +277,8 @@ TEST_F(Files, SaveIntoAReadOnlyFolderKeepsTheFile)
     openFile(t, path);
     QFile::setPermissions(t.dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(SaveDocument(t.s(), {t.s().ActiveDocument, false}), "error");
-    QFile::setPermissions(t.dir.filePath("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(t.dir.filePath("ro"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(readBytes(path), "old");
     EXPECT_TRUE(t.shell.messages.back().prompt.contains("Permission denied"));
 }
@@ -292,7 +296,8 @@ TEST_F(Files, SaveWhileTheFramesDesignerIsInFrontFailsAndKeepsTheFile)
 TEST_F(Files, SaveKeepsThePermissionsOfTheFile)
 {
     const QString path = make("page.htm", "old");
-    const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup;
+    const auto perms =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup;
     QFile::setPermissions(path, perms);
     openFile(t, path);
     t.run("mnuSave");
@@ -304,10 +309,10 @@ TEST_F(Files, SaveKeepsThePermissionsOfTheFile)
 
 TEST_F(Files, ClosePromptOfAnUntitledModifiedDocument)
 {
-    const int n = t.newDocument("a title of more than fifteen");  // flag 1
+    const int n = t.newDocument("a title of more than fifteen"); // flag 1
     t.shell.answerNextMessage(Msg::Yes);
     t.shell.cancelNextDialog();
-    EXPECT_FALSE(t.window(n)->requestClose());  // Save As cancelled: the window stays
+    EXPECT_FALSE(t.window(n)->requestClose()); // Save As cancelled: the window stays
     EXPECT_EQ(t.shell.messages[0].prompt, SavePrompt);
     EXPECT_EQ(t.shell.messages[0].style, Msg::YesNoCancel + Msg::Question);
     EXPECT_EQ(t.shell.messages[0].title, t.s().ApplicationTitle);
@@ -323,11 +328,11 @@ TEST_F(Files, ClosePromptAsksAboutEditsThatSetNoFlag)
     const QString path = make("page.htm", "old");
     openFile(t, path);
     const int n = t.s().ActiveDocument;
-    EXPECT_TRUE(t.window(n)->requestClose());  // as read: closes unasked
+    EXPECT_TRUE(t.window(n)->requestClose()); // as read: closes unasked
     EXPECT_TRUE(t.shell.messages.empty());
     openFile(t, path);
     const int m = t.s().ActiveDocument;
-    t.text().setSelText("pasted ");  // as Paste does: text changed, flag still 0
+    t.text().setSelText("pasted "); // as Paste does: text changed, flag still 0
     ASSERT_EQ(t.s().DocumentModified[m], 0);
     t.shell.answerNextMessage(Msg::Yes);
     EXPECT_TRUE(t.window(m)->requestClose());
@@ -344,8 +349,8 @@ TEST_F(Files, ExitAsksAboutTheActiveAndThenEveryOtherModifiedDocument)
     t.text().setSelText("1");
     openFile(t, b);
     t.s().markActiveModified();
-    t.shell.answerNextMessage(Msg::No);    // the active one, b
-    t.shell.answerNextMessage(Msg::Cancel);  // then a: Exit stops
+    t.shell.answerNextMessage(Msg::No);     // the active one, b
+    t.shell.answerNextMessage(Msg::Cancel); // then a: Exit stops
     t.run("mnuExit");
     EXPECT_FALSE(t.shell.quit);
     ASSERT_EQ(t.shell.messages.size(), 2u);
@@ -371,7 +376,7 @@ TEST_F(Files, ExitWithNothingUnsavedEndsAtOnceAndAFailedSaveKeepsTheProgramRunni
     t.shell.quit = false;
     t.s().markActiveModified();
     t.shell.answerNextMessage(Msg::Yes);
-    t.shell.cancelNextDialog();  // Save As cancelled: the work would be lost, so Exit stops
+    t.shell.cancelNextDialog(); // Save As cancelled: the work would be lost, so Exit stops
     t.run("mnuExit");
     EXPECT_FALSE(t.shell.quit);
 }

@@ -13,7 +13,8 @@ class PageModel : public ::testing::TestWithParam<int> {};
 // Each model's text: an empty first line, then its lines as the fixture holds them.
 TEST_P(PageModel, TextMatchesItsLines)
 {
-    const QString lines = QString::fromUtf8(readBytes(fixture(QStringLiteral("pagemodels/model%1.txt").arg(GetParam()))));
+    const QString lines =
+        QString::fromUtf8(readBytes(fixture(QStringLiteral("pagemodels/model%1.txt").arg(GetParam()))));
     EXPECT_EQ(PageModels::text(GetParam()), CrLf + lines);
 }
 
@@ -21,11 +22,11 @@ TEST_P(PageModel, FromItsMenuEntryIntoAnEmptyDocumentGetsAPageSkeleton)
 {
     TestSession t;
     t.start();
-    t.s().activeText();  // the empty first document
+    t.s().activeText(); // the empty first document
     t.run(QStringLiteral("mnuPageModel(%1)").arg(GetParam()));
     const QString title = PageModels::title(GetParam());
-    EXPECT_EQ(t.text().text(), "<HTML>\r\n<HEAD>\r\n<TITLE>" + title + "</TITLE>\r\n<BODY>\r\n<A NAME = \"TOP\"> </A>"
-                                   + PageModels::text(GetParam()) + "\r\n\r\n</BODY>\r\n</HTML>");
+    EXPECT_EQ(t.text().text(), "<HTML>\r\n<HEAD>\r\n<TITLE>" + title + "</TITLE>\r\n<BODY>\r\n<A NAME = \"TOP\"> </A>" +
+                                   PageModels::text(GetParam()) + "\r\n\r\n</BODY>\r\n</HTML>");
     EXPECT_TRUE(t.s().controls().isEnabled("mnuInsert"));
     EXPECT_EQ(t.s().DocumentModified[t.s().ActiveDocument], 0);
 }

@@ -54,8 +54,8 @@ TEST_F(Print, HeaderIsUnderlinedTitleThenTheShortDateHalfAnInchIn)
 struct WrapCase {
     const char* name;
     QString text;
-    QStringList lines;  // the body's printed lines; "" is an empty line
-    int firstBodyLine;  // lines of the body before the first printed one
+    QStringList lines; // the body's printed lines; "" is an empty line
+    int firstBodyLine; // lines of the body before the first printed one
 };
 
 class PrintWrap : public Print, public ::testing::WithParamInterface<WrapCase> {};

@@ -45,7 +45,7 @@ TEST_F(Templates, InsertFileReplacesTheSelectionOrInsertsAtTheCaret)
     }
     EXPECT_TRUE(t.s().controls().isEnabled("mnuSave"));
     EXPECT_EQ(t.s().DocumentModified[t.s().ActiveDocument], 0);
-    EXPECT_TRUE(t.s().hasUnsavedChanges(t.s().ActiveDocument));  // the close prompt still asks
+    EXPECT_TRUE(t.s().hasUnsavedChanges(t.s().ActiveDocument)); // the close prompt still asks
 }
 
 TEST_F(Templates, InsertFileFailuresSayWhyAndCancelIsSilent)

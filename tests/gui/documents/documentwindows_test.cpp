@@ -29,8 +29,7 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-template <std::size_t N>
-QByteArray bin(const char (&s)[N])
+template <std::size_t N> QByteArray bin(const char (&s)[N])
 {
     return QByteArray(s, N - 1);
 }
@@ -68,7 +67,7 @@ TEST(DocumentFilesGui, OpenEditSaveAndCloseWithThePrompt)
 {
     GuiTestApp g;
     const QString path = g.dir.filePath("page.htm");
-    write(path, bin("<P>a\0b</P>\n"));  // a NUL byte and bare LF line ends
+    write(path, bin("<P>a\0b</P>\n")); // a NUL byte and bare LF line ends
 
     chooseInFileDialog(path);
     g.action("mnuOpen")->trigger();
@@ -78,7 +77,7 @@ TEST(DocumentFilesGui, OpenEditSaveAndCloseWithThePrompt)
     EXPECT_EQ(form->caption(), "   " + path);
     EXPECT_EQ(form->textbox().text(), QString::fromUtf8(bin("<P>a\0b</P>\r\n")));
 
-    QApplication::setActiveWindow(&g.main());  // shortcuts reach the active window only
+    QApplication::setActiveWindow(&g.main()); // shortcuts reach the active window only
     form->editor()->setFocus();
     QTest::keyClick(form->editor(), Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(form->editor(), "x");
