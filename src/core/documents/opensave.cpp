@@ -39,13 +39,24 @@ void tell(Session& s, const QString& prompt, int icon = Msg::NoIcon)
     s.shell().msgBox(prompt, Msg::OkOnly + icon, s.ApplicationTitle);
 }
 
+// Reads a file, with the busy pointer up meanwhile (a large page takes a moment).
+DocumentFile::ReadResult readFile(Session& s, const QString& path)
+{
+    s.shell().setBusyPointer(true);
+    DocumentFile::ReadResult read = DocumentFile::read(path);
+    s.shell().setBusyPointer(false);
+    return read;
+}
+
 // Puts the file's text into the active child window's text box as read, unchanged since.
 bool showFileText(Session& s, const DecodedText& content)
 {
     EditBuffer* box = s.shell().activeChildTextBox();
     if (!box)
         return false;
+    s.shell().setBusyPointer(true);
     box->setText(content.text);
+    s.shell().setBusyPointer(false);
     box->setSavePoint();
     s.ext<DocumentsState>().setFormat(s.ActiveDocument, content.format);
     return true;
@@ -90,7 +101,9 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
                             "It is saved as UTF-8, so that every character is kept.")
                  .arg(path, CrLf),
              Msg::Information);
+    s.shell().setBusyPointer(true);
     w.result = DocumentFile::write(path, encoded.bytes, state.writer);
+    s.shell().setBusyPointer(false);
     if (!w.result.ok())
         return w;
     box->setSavePoint();
@@ -128,7 +141,7 @@ void openLikeRecentEntry(Session& s, const QString& path, bool fromCommandLine)
             tell(s, QStringLiteral("%1 does not exist yet.%2Saving the document creates it.").arg(path, CrLf),
                  Msg::Information);
         } else {
-            const DocumentFile::ReadResult read = DocumentFile::read(path);
+            const DocumentFile::ReadResult read = readFile(s, path);
             showFileText(s, read.content);
             if (!read.ok)
                 tell(s, read.error, Msg::Exclamation);
@@ -209,7 +222,7 @@ void runOpenCommand(Session& s)
         return;
     const QString path = dialog.FileName;
     s.OpenDialogDirectory = DocumentFile::folderOf(path);
-    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    const DocumentFile::ReadResult read = readFile(s, path);
     if (!read.ok) {
         // The prepared window stays empty with its caption; the user learns why.
         tell(s, read.error, Msg::Exclamation);
