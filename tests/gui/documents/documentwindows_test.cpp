@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -164,6 +165,35 @@ TEST(DocumentFilesGui, PrintToPdfHoldsTheHeaderAndTheText)
     EXPECT_TRUE(out.contains("WWW Home Page")) << out.toStdString();
     EXPECT_TRUE(out.contains("Alpha beta gamma")) << out.toStdString();
     EXPECT_TRUE(out.contains("<P>Second paragraph</P>")) << out.toStdString();
+}
+
+TEST(DocumentFilesGui, ClosingTheMainWindowAsksAboutEachModifiedDocumentInFront)
+{
+    GuiTestApp g;
+    for (int i = 0; i < 2; ++i) { // New, the title dialog closed: no flag, then an edit
+        whenModalShows([](QWidget* w) { w->close(); });
+        g.s().commands().run("mnuNew");
+        settle();
+        g.s().activeText()->setSelText(QStringLiteral("edit %1").arg(i));
+    }
+    QStringList asked;
+    QList<Masterform*> inFront;
+    std::function<void(QWidget*)> answerNo = [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        asked << box->text();
+        inFront << g.activeForm();
+        if (asked.size() < 2)
+            whenModalShows(answerNo);
+        box->button(QMessageBox::No)->click();
+    };
+    whenModalShows(answerNo);
+    EXPECT_TRUE(g.main().close());
+    settle();
+    EXPECT_EQ(asked.size(), 2);
+    for (Masterform* form : inFront)
+        EXPECT_NE(form, nullptr);
+    EXPECT_TRUE(g.main().mdiArea()->subWindowList().isEmpty());
 }
 
 TEST(DocumentFilesGui, PageModelsSubmenuFollowsInsertTemplate)
