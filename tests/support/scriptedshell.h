@@ -64,6 +64,8 @@ public:
     QString clipboard;
     int screenWidth = 19200;   // 1280 px at 15 twips a pixel
     int screenHeight = 14400;  // 960 px
+    // What printer() gives (a recording surface in print tests).
+    PrintingSurface* printerSurface = nullptr;
     // Windows this shell made, in order (closed ones included).
     std::vector<MemoryDocumentWindow*> windows() const;
     MemoryDocumentWindow* window(int i) const { return windows().at(i); }
@@ -88,6 +90,7 @@ public:
     int screenHeightTwips() const override { return screenHeight; }
     int runCommonDialog(CommonDialog& dialog, CommonDialog::Action action) override;
     void showForm(FormModel& form, FormShow how) override;
+    PrintingSurface* printer() override { return printerSurface; }
 
 private:
     Session* m_session = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The state of one common-dialog object (a document window's `dialogcontrol`, the main
 // window's `dialogcontrol2`-`dialogcontrol4`, a dialog's own). It keeps its values between
@@ -22,4 +23,6 @@ struct CommonDialog {
     bool FontBold = false;
     bool FontItalic = false;
     bool CancelError = false;
+    // More folders the file dialogs offer beside InitDir (the shipped and the user's templates).
+    QStringList sidebarFolders;
 };

@@ -101,7 +101,13 @@ std::vector<MenuEntry> buildTable()
         .sep()
         .item("mnuBackground", "Bac&kground, Text Color")
         .sep()
-        .item("mnuInsertTemplate", "&Insert Template");
+        .item("mnuInsertTemplate", "&Insert Template")
+        .sub("mnuPageModels", "Page &Models")
+        .item(arrayName("mnuPageModel", 0), "2-Frame 20/80")
+        .item(arrayName("mnuPageModel", 1), "4 X 4 Table")
+        .item(arrayName("mnuPageModel", 2), "Hot Link")
+        .item(arrayName("mnuPageModel", 3), "Menu Link")
+        .item(arrayName("mnuPageModel", 4), "2-Column Layout (20/80)");
 
     b.title("mnuFormat", "For&mat", false)
         .item("mnuFont", "&Font Size")

@@ -8,6 +8,7 @@
 
 class DocumentWindow;
 class EditBuffer;
+class PrintingSurface;
 
 enum class WindowArrangement { Cascade, TileHorizontal, ArrangeIcons };
 
@@ -64,6 +65,9 @@ public:
     virtual void showForm(FormModel& form, FormShow how) = 0;
 
     // ---- documents -------------------------------------------------------------------
+    // The printer the last printer dialog chose (the default one before), as a surface that
+    // starts a document at its first output; null when there is none.
+    virtual PrintingSurface* printer() { return nullptr; }
 
     // ---- markup ----------------------------------------------------------------------
 

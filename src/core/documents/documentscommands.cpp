@@ -1,10 +1,33 @@
 #include "documentscommands.h"
 
-#include "app/session.h"
 #include "newdocument.h"
+#include "opensave.h"
+#include "pagemodels.h"
+#include "printcommand.h"
+#include "templates.h"
+
+#include "app/controlname.h"
+#include "app/session.h"
 
 void registerDocumentsCommands(Session& s)
 {
     CommandRegistry& c = s.commands();
     c.add("mnuNew", [&s] { runNewCommand(s); });
+    c.add(arrayName("Thebutton", 0), [&s] { runNewCommand(s); });
+    c.add("mnuOpen", [&s] { runOpenCommand(s); });
+    c.add(arrayName("Thebutton", 1), [&s] { runOpenCommand(s); });
+    c.add("mnuSave", [&s] { runSaveCommand(s); });
+    c.add(arrayName("Thebutton", 2), [&s] { runSaveCommand(s); });
+    c.add("mnuSaveas", [&s] { runSaveAsCommand(s); });
+    for (int i = 0; i < 4; ++i)
+        c.add(arrayName("mnuLastFile", i), [&s, i] { runRecentFileCommand(s, i); });
+    c.add("mnuInserts", [&s] { runInsertFileCommand(s); });
+    c.add("mnuInsertTemplate", [&s] { runInsertFileCommand(s); });
+    c.add("mnuNewTempl", [&s] { runCreateTemplateCommand(s); });
+    c.add("mnuPrint", [&s] { runPrintCommand(s); });
+    for (int i = 0; i < PageModels::Count; ++i)
+        c.add(arrayName("mnuPageModel", i), [&s, i] { InsertPageModel(s, qint16(i)); });
+
+    s.closePrompt = [&s](int index) { return runClosePrompt(s, index); };
+    s.exitQuestion = [&s] { return runExitQuestion(s); };
 }

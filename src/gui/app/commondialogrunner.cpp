@@ -1,56 +1,102 @@
 #include "guishell.h"
 
+#include "documents/painterprintingsurface.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace {
 
-// "HTML(*.htm)|*.htm|Text(*.txt|*.txt" as Qt name filters, descriptions as written.
-QStringList nameFilters(const QString& filter)
+// A pattern as the file dialog matches it: without regard to case, and "*.htm" shows the
+// long ".html" too, as the short names of those files once matched it.
+QStringList dialogPatterns(const QString& pattern)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'));
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        filters << parts[i] + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    QStringList out;
+    for (const QString& p : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString trimmed = p.trimmed();
+        out << trimmed;
+        if (trimmed.compare(QLatin1String("*.htm"), Qt::CaseInsensitive) == 0)
+            out << trimmed + QLatin1Char('l');
     }
-    return filters;
+    return out;
 }
-
-int cancelled(const CommonDialog& d) { return d.CancelError ? CommonDialog::CancelledError : 0; }
 
 } // namespace
 
-int runQtCommonDialog(CommonDialog& d, CommonDialog::Action action, QWidget* parent)
+// "HTML(*.htm)|*.htm|Text(*.txt|*.txt" as Qt name filters. The dialog shows each description
+// as written (HideNameFilterDetails drops the pattern list Qt adds in parentheses).
+QStringList qtNameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + dialogPatterns(parts[i + 1]).join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    return filters;
+}
+
+namespace {
+
+int cancelled(const CommonDialog& d)
+{
+    return d.CancelError ? CommonDialog::CancelledError : 0;
+}
+
+int runFileDialog(CommonDialog& d, CommonDialog::Action action, QWidget* parent)
+{
+    QFileDialog dialog(parent, d.DialogTitle);
+    dialog.setObjectName(action == CommonDialog::Action::Open ? "OpenFileDialog" : "SaveFileDialog");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(action == CommonDialog::Action::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (!d.InitDir.isEmpty())
+        dialog.setDirectory(d.InitDir);
+    if (!d.Filter.isEmpty()) {
+        const QStringList filters = qtNameFilters(d.Filter);
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(d.FilterIndex, 1, int(filters.size())) - 1;
+        dialog.selectNameFilter(filters.value(index));
+    }
+    if (!d.FileName.isEmpty())
+        dialog.selectFile(d.FileName);
+    if (!d.sidebarFolders.isEmpty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const QString& folder : d.sidebarFolders) {
+            const QUrl url = QUrl::fromLocalFile(folder);
+            if (!places.contains(url))
+                places << url;
+        }
+        dialog.setSidebarUrls(places);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return cancelled(d);
+    d.FileName = dialog.selectedFiles().first();
+    return 0;
+}
+
+} // namespace
+
+int runQtCommonDialog(CommonDialog& d, CommonDialog::Action action, QWidget* parent, PainterPrintingSurface* printer)
 {
     switch (action) {
     case CommonDialog::Action::Open:
-    case CommonDialog::Action::Save: {
-        QFileDialog dialog(parent, d.DialogTitle);
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        dialog.setAcceptMode(action == CommonDialog::Action::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        if (!d.InitDir.isEmpty())
-            dialog.setDirectory(d.InitDir);
-        if (!d.FileName.isEmpty())
-            dialog.selectFile(d.FileName);
-        if (!d.Filter.isEmpty())
-            dialog.setNameFilters(nameFilters(d.Filter));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return cancelled(d);
-        d.FileName = dialog.selectedFiles().first();
-        return 0;
-    }
+    case CommonDialog::Action::Save:
+        return runFileDialog(d, action, parent);
     case CommonDialog::Action::Color: {
-        const QColor start((d.Color & 0xFF), (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF);
-        const QColor c = QColorDialog::getColor(start, parent);
-        if (!c.isValid())
+        QColorDialog dialog(QColor(d.Color & 0xFF, (d.Color >> 8) & 0xFF, (d.Color >> 16) & 0xFF), parent);
+        dialog.setObjectName("ColorDialog");
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted)
             return cancelled(d);
+        const QColor c = dialog.selectedColor();
         d.Color = c.red() | (c.green() << 8) | (c.blue() << 16);
         return 0;
     }
@@ -60,10 +106,12 @@ int runQtCommonDialog(CommonDialog& d, CommonDialog::Action action, QWidget* par
             start.setPointSizeF(d.FontSize);
         start.setBold(d.FontBold);
         start.setItalic(d.FontItalic);
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, start, parent);
-        if (!ok)
+        QFontDialog dialog(start, parent);
+        dialog.setObjectName("FontDialog");
+        dialog.setOption(QFontDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted)
             return cancelled(d);
+        const QFont f = dialog.selectedFont();
         d.FontName = f.family();
         d.FontSize = f.pointSizeF();
         d.FontBold = f.bold();
@@ -71,8 +119,15 @@ int runQtCommonDialog(CommonDialog& d, CommonDialog::Action action, QWidget* par
         return 0;
     }
     case CommonDialog::Action::Printer: {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, parent);
+        if (!printer)
+            return cancelled(d);
+        QPrintDialog dialog(&printer->printer(), parent);
+        dialog.setObjectName("PrintDialog");
+        // 4: no selection, 8: no page range. Printing to a PDF file stays offered: on many
+        // Linux desktops it is the only printer there is.
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, !(d.Flags & 4));
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(d.Flags & 8));
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         if (dialog.exec() != QDialog::Accepted)
             return cancelled(d);
         return 0;

@@ -7,6 +7,8 @@
 #include "scintillaeditbuffer.h"
 #include "twips.h"
 
+#include "documents/painterprintingsurface.h"
+
 #include "app/messagebox.h"
 #include "app/session.h"
 
@@ -34,6 +36,17 @@ void GuiShell::setMainWindow(MainWindow* main)
     f1->setContext(Qt::ApplicationShortcut);
     QObject::connect(f1, &QShortcut::activated, main, [main] { main->session().commands().run("mnuOnlineHelp"); });
 }
+
+GuiShell::~GuiShell() = default;
+
+PainterPrintingSurface& GuiShell::painterPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<PainterPrintingSurface>();
+    return *m_printer;
+}
+
+PrintingSurface* GuiShell::printer() { return &painterPrinter(); }
 
 QWidget* GuiShell::dialogParent() const
 {
@@ -223,7 +236,8 @@ int GuiShell::mainWindowHeightTwips() const
 
 int GuiShell::runCommonDialog(CommonDialog& dialog, CommonDialog::Action action)
 {
-    return runQtCommonDialog(dialog, action, dialogParent());
+    return runQtCommonDialog(dialog, action, dialogParent(),
+                             action == CommonDialog::Action::Printer ? &painterPrinter() : nullptr);
 }
 
 void GuiShell::showForm(FormModel& form, FormShow how)

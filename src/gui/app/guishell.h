@@ -5,10 +5,12 @@
 #include <QHash>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class FormViewRegistry;
 class HelpWindow;
 class MainWindow;
+class PainterPrintingSurface;
 class QWidget;
 
 // The Shell on Qt Widgets: message boxes, common dialogs, the clipboard, the MDI windows
@@ -16,6 +18,7 @@ class QWidget;
 class GuiShell : public Shell {
 public:
     explicit GuiShell(FormViewRegistry& views);
+    ~GuiShell() override;
 
     // Also installs the application-wide F1 key, which runs Online Help.
     void setMainWindow(MainWindow* main);
@@ -48,6 +51,9 @@ public:
     double twipsPerPixelX() const override;
     int mainWindowHeightTwips() const override;
     void showForm(FormModel& form, FormShow how) override;
+    PrintingSurface* printer() override;
+    // The printer the print commands use (tests point it at a PDF file).
+    PainterPrintingSurface& painterPrinter();
 
 private:
     QWidget* dialogParent() const;
@@ -57,7 +63,12 @@ private:
     QPointer<HelpWindow> m_help;
     QHash<const FormModel*, QPointer<QWidget>> m_views;
     bool m_busy = false;
+    std::unique_ptr<PainterPrintingSurface> m_printer;
 };
 
-// Runs a common dialog with Qt's dialogs (commondialogrunner.cpp).
-int runQtCommonDialog(CommonDialog& dialog, CommonDialog::Action action, QWidget* parent);
+// Runs a common dialog with Qt's dialogs (commondialogrunner.cpp); the printer dialog sets
+// up the given printer.
+int runQtCommonDialog(CommonDialog& dialog, CommonDialog::Action action, QWidget* parent,
+                      PainterPrintingSurface* printer = nullptr);
+// A "description|pattern|..." filter as the file dialog's name filters.
+QStringList qtNameFilters(const QString& filter);

@@ -100,12 +100,29 @@ int ScintillaEditBuffer::offsetOfPosition(long position) const
     return int(lineIndex + send(SCI_COUNTCODEUNITS, lineStart, position));
 }
 
-QString ScintillaEditBuffer::text() const { return QsciScintilla::text(); }
+// Text goes in and out with its length, so NUL characters in a document survive.
+QString ScintillaEditBuffer::text() const
+{
+    const long bytes = send(SCI_GETLENGTH);
+    const char* p = reinterpret_cast<const char*>(send(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(p, bytes);
+}
 
 void ScintillaEditBuffer::setText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    send(SCI_SETTEXT, 0, reinterpret_cast<long>(utf8.constData()));
+    // With wrapping on, the control lays out every inserted line at once; switched off for
+    // the insertion, it wraps the lines in view and the rest while idle.
+    if (!m_unwrappedForSize)
+        m_wrapMode = send(SCI_GETWRAPMODE);
+    send(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    send(SCI_SETUNDOCOLLECTION, 0);
+    send(SCI_CLEARALL);
+    send(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    send(SCI_SETUNDOCOLLECTION, 1);
+    m_unwrappedForSize = utf8.size() > LargeTextBytes;
+    send(SCI_SETWRAPMODE, m_unwrappedForSize ? long(SC_WRAP_NONE) : m_wrapMode);
+    send(SCI_SETHSCROLLBAR, m_unwrappedForSize ? 1 : 0);
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_GOTOPOS, 0);
     m_lastActionWasUndo = false;
@@ -222,7 +239,18 @@ QString ScintillaEditBuffer::selText() const
 void ScintillaEditBuffer::setSelText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    send(SCI_REPLACESEL, 0, reinterpret_cast<long>(utf8.constData()));
+    const bool large = utf8.size() > (1 << 16);  // as in setText
+    const long wrap = send(SCI_GETWRAPMODE);
+    if (large)
+        send(SCI_SETWRAPMODE, SC_WRAP_NONE);
+    send(SCI_BEGINUNDOACTION);
+    send(SCI_TARGETFROMSELECTION);
+    send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    const long end = send(SCI_GETTARGETEND);
+    send(SCI_ENDUNDOACTION);
+    if (large)
+        send(SCI_SETWRAPMODE, wrap);
+    send(SCI_GOTOPOS, end);
 }
 
 bool ScintillaEditBuffer::canUndo() const

@@ -59,4 +59,9 @@ private:
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
     bool m_lastActionWasUndo = false;
     bool m_undoing = false;
+    // Wrapping lays out every line before the caret can reach the end, seconds for a large
+    // page: a text over LargeTextBytes is shown unwrapped, with a horizontal scroll bar.
+    static constexpr int LargeTextBytes = 2 << 20;
+    bool m_unwrappedForSize = false;
+    long m_wrapMode = 0;
 };

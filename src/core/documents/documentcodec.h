@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// How a document's bytes were stored, so that saving writes them back the same way.
+struct FileFormat {
+    enum class Encoding { Utf8, Windows1252 };
+    Encoding encoding = Encoding::Utf8;
+    bool byteOrderMark = false; // UTF-8 with EF BB BF in front
+    bool bareLineFeeds = false; // every line end was a lone LF: read as CR LF, written as LF
+    bool operator==(const FileFormat&) const = default;
+};
+
+struct DecodedText {
+    QString text;
+    FileFormat format;
+};
+
+// File bytes to the document's text. Valid UTF-8 (with or without a byte order mark) is
+// read as UTF-8; anything else as Windows-1252, each byte to one character, the five bytes
+// that code page leaves undefined to U+0081, U+008D, U+008F, U+0090 and U+009D, so every
+// byte comes back on saving. When the bytes hold LF and no CR LF, each LF becomes CR LF.
+DecodedText decodeDocument(const QByteArray& bytes);
+
+struct EncodedText {
+    QByteArray bytes;
+    FileFormat format; // the format written (UTF-8 when the asked one could not hold the text)
+    bool fellBackToUtf8 = false;
+};
+
+// The document's text to bytes in the given format (CR LF back to LF for bare-LF files).
+// A text that Windows-1252 cannot hold is written as UTF-8 instead, never with a character
+// dropped or replaced.
+EncodedText encodeDocument(const QString& text, const FileFormat& format);
+
+// Whether Windows-1252 (with the reversible mapping above) holds every character.
+bool windows1252Holds(const QString& text);

@@ -1,0 +1,110 @@
+#include "documentfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace DocumentFile {
+
+namespace {
+
+constexpr qint64 ChunkSize = 1 << 20;
+constexpr int MaxNameBytes = 255;
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes / (1024 * 1024));
+}
+
+QString writeAll(QSaveFile& file, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 written = file.write(data, size);
+        if (written <= 0)
+            return file.errorString();
+        data += written;
+        size -= written;
+    }
+    return {};
+}
+
+} // namespace
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {};
+    if (slash == 0)
+        return QStringLiteral("/");
+    return path.left(slash);
+}
+
+ReadResult read(const QString& path, qint64 maxBytes)
+{
+    ReadResult r;
+    const QFileInfo info(path);
+    auto fail = [&](const QString& why) {
+        r.error = QStringLiteral("Cannot open %1:\r\n%2").arg(path, why);
+        return r;
+    };
+    if (info.isDir())
+        return fail(QStringLiteral("It is a folder, not a file."));
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("It is not a regular file (a device, pipe or socket)."));
+    if (info.size() > maxBytes)
+        return fail(QStringLiteral("The file is %1 MB long; Tagloom opens files of up to %2 MB.")
+                        .arg(megabytes(info.size()), megabytes(maxBytes)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    // One byte more than allowed tells a file that grew since it was measured.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (bytes.size() > maxBytes)
+        return fail(QStringLiteral("The file is longer than %1 MB, the most Tagloom opens.").arg(megabytes(maxBytes)));
+    r.content = decodeDocument(bytes);
+    r.ok = true;
+    return r;
+}
+
+WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer)
+{
+    WriteResult r;
+    auto fail = [&](WriteResult::Failure f, const QString& why) {
+        r.failure = f;
+        r.reason = why;
+        return r;
+    };
+    const QFileInfo info(path);
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || info.fileName().isEmpty())
+        return fail(WriteResult::Failure::InvalidName, QStringLiteral("The name holds no file name."));
+    if (info.isDir())
+        return fail(WriteResult::Failure::InvalidName, QStringLiteral("Filename refers to a directory"));
+    if (info.fileName().toUtf8().size() > MaxNameBytes)
+        return fail(WriteResult::Failure::InvalidName, QStringLiteral("File name too long"));
+    const QFileInfo folder(info.absolutePath());
+    if (!folder.exists())
+        return fail(WriteResult::Failure::Unreachable, QStringLiteral("No such file or directory"));
+    if (!folder.isDir())
+        return fail(WriteResult::Failure::Unreachable, QStringLiteral("Not a directory"));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(WriteResult::Failure::Unreachable, file.errorString());
+    const ChunkWriter& put = writer ? writer : ChunkWriter(writeAll);
+    for (qint64 at = 0; at < bytes.size(); at += ChunkSize) {
+        const QString why = put(file, bytes.constData() + at, std::min(ChunkSize, bytes.size() - at));
+        if (!why.isEmpty()) {
+            file.cancelWriting();
+            return fail(WriteResult::Failure::Unreachable, why);
+        }
+    }
+    if (!file.commit())
+        return fail(WriteResult::Failure::Unreachable, file.errorString());
+    return r;
+}
+
+} // namespace DocumentFile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "documentcodec.h"
+
+#include <QString>
+#include <functional>
+
+class QSaveFile;
+
+// Reading and writing whole document files.
+namespace DocumentFile {
+
+// The largest file Tagloom opens: the edit control holds the whole text in memory twice
+// over (its own bytes and the program's copy), so larger files are refused whole.
+constexpr qint64 MaxBytes = qint64(256) * 1024 * 1024;
+
+struct ReadResult {
+    bool ok = false;
+    DecodedText content;
+    QString error; // why it failed, as the user reads it (names the file)
+};
+
+// Reads the whole file. Refuses folders, devices and pipes, and files over maxBytes.
+ReadResult read(const QString& path, qint64 maxBytes = MaxBytes);
+
+struct WriteResult {
+    enum class Failure { None, InvalidName, Unreachable };
+    Failure failure = Failure::None;
+    QString reason; // the operating system's text
+    bool ok() const { return failure == Failure::None; }
+};
+
+// How the bytes go out: the default writes them to the save file; tests give one that fails
+// part way, as a full disk does. Returns empty, or the reason of the failure.
+using ChunkWriter = std::function<QString(QSaveFile& file, const char* data, qint64 size)>;
+
+// Writes bytes to path through a temporary file in the same folder that replaces the file
+// only once everything is written, so a failed save leaves the old file as it was (its
+// permissions are kept; a symbolic link keeps pointing at the file it names).
+// InvalidName: the name cannot be a file's (empty, a folder, too long); Unreachable: any other
+// failure to reach or write to the folder or its device.
+WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer = {});
+
+// The folder part of a path: up to, not including, the last "/"; "/" for a file at the root;
+// empty when the path holds no "/".
+QString folderOf(const QString& path);
+
+} // namespace DocumentFile

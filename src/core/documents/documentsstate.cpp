@@ -1,0 +1,29 @@
+#include "documentsstate.h"
+
+#include "app/session.h"
+
+DocumentsState::DocumentsState(Session& session) : m_session(session)
+{
+    // A closed document's cell forgets its format: a window opened there later is new.
+    QObject::connect(&session, &Session::documentTableChanged, &session, [this] {
+        for (auto it = m_formats.begin(); it != m_formats.end();) {
+            if (m_session.openDocument(it.key()) != it->window)
+                it = m_formats.erase(it);
+            else
+                ++it;
+        }
+    });
+}
+
+FileFormat DocumentsState::formatOf(int index) const
+{
+    const auto it = m_formats.constFind(index);
+    if (it == m_formats.constEnd() || it->window != m_session.openDocument(index))
+        return {};
+    return it->format;
+}
+
+void DocumentsState::setFormat(int index, const FileFormat& format)
+{
+    m_formats.insert(index, {m_session.openDocument(index), format});
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "documentcodec.h"
+#include "documentfile.h"
+
+#include "app/commondialog.h"
+
+#include <QHash>
+#include <QString>
+
+class DocumentWindow;
+class Session;
+
+// What the document commands keep for one run (`session.ext<DocumentsState>()`): the stored
+// format of each open document, the main window's `dialogcontrol4` of the template commands,
+// and the folders templates live in.
+class DocumentsState {
+public:
+    explicit DocumentsState(Session& session);
+
+    // The format a document's file was read in or last written in (UTF-8, CR LF for a new one).
+    FileFormat formatOf(int index) const;
+    void setFormat(int index, const FileFormat& format);
+
+    // The main window's common dialog of Insert File, Insert Template and Create New Template.
+    CommonDialog dialogcontrol4;
+
+    // Tests replace how saved bytes go out (a full disk, say).
+    DocumentFile::ChunkWriter writer;
+    // The per-user data folder ("" for the system's: $XDG_DATA_HOME/Tagloom).
+    QString userDataFolder;
+
+private:
+    struct Entry {
+        const DocumentWindow* window = nullptr;
+        FileFormat format;
+    };
+    Session& m_session;
+    QHash<int, Entry> m_formats;
+};

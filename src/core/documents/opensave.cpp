@@ -1,0 +1,346 @@
+#include "opensave.h"
+
+#include "documentsstate.h"
+
+#include "app/controlname.h"
+#include "app/editbuffer.h"
+#include "app/messagebox.h"
+#include "app/session.h"
+#include "app/shell.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString Error = QStringLiteral("error");
+const QString OpenFilter = QStringLiteral("HTML(*.htm)|*.htm|Text(*.txt|*.txt");
+const QString SaveFilter = QStringLiteral("HTML(*.htm)|*.htm");
+const QString Blanks = QStringLiteral("   ");
+const QString CrLf = QStringLiteral("\r\n");
+
+void enableSaveAsAndPrint(Session& s)
+{
+    s.controls().setEnabled("mnuSaveas", true);
+    s.controls().setEnabled("mnuPrint", true);
+}
+
+// Open and the recent entries: a window of its own for the file unless the active document
+// is still empty; then pending events run so that the table points at that window.
+void prepareWindow(Session& s)
+{
+    EditBuffer* text = s.activeText();
+    if (text && text->length() > 0)
+        s.appendDocument(QStringLiteral("Untitled "));
+    s.shell().processPendingEvents();
+}
+
+void tell(Session& s, const QString& prompt, int icon = Msg::NoIcon)
+{
+    s.shell().msgBox(prompt, Msg::OkOnly + icon, s.ApplicationTitle);
+}
+
+// Reads a file, with the busy pointer up meanwhile (a large page takes a moment).
+DocumentFile::ReadResult readFile(Session& s, const QString& path)
+{
+    s.shell().setBusyPointer(true);
+    DocumentFile::ReadResult read = DocumentFile::read(path);
+    s.shell().setBusyPointer(false);
+    return read;
+}
+
+// Puts the file's text into the active child window's text box as read, unchanged since.
+bool showFileText(Session& s, const DecodedText& content)
+{
+    EditBuffer* box = s.shell().activeChildTextBox();
+    if (!box)
+        return false;
+    s.shell().setBusyPointer(true);
+    box->setText(content.text);
+    s.shell().setBusyPointer(false);
+    box->setSavePoint();
+    s.ext<DocumentsState>().setFormat(s.ActiveDocument, content.format);
+    return true;
+}
+
+// The text a save writes: a closing window's own text, otherwise the active child window's
+// text box (none while the frames designer is in front). A document is never written with
+// another window's text.
+EditBuffer* textToSave(Session& s, DocumentWindow& window, const SaveTarget& target)
+{
+    if (target.closing)
+        return &window.textbox();
+    EditBuffer* box = s.shell().activeChildTextBox();
+    if (!box)
+        return nullptr;
+    return &window.textbox();
+}
+
+struct Written {
+    bool ok = false;
+    DocumentFile::WriteResult result;
+};
+
+// Takes the text, writes it and one line end in the document's format, and marks what was
+// written as saved. When the format cannot hold the text, the user is told that it goes
+// out as UTF-8.
+Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& target, const QString& path)
+{
+    Written w;
+    EditBuffer* box = textToSave(s, window, target);
+    if (!box) {
+        w.result.failure = DocumentFile::WriteResult::Failure::Unreachable;
+        w.result.reason = QStringLiteral("There is no document text to save: the active window is not a "
+                                         "document window.");
+        return w;
+    }
+    DocumentsState& state = s.ext<DocumentsState>();
+    const EncodedText encoded = encodeDocument(box->text() + CrLf, state.formatOf(target.index));
+    if (encoded.fellBackToUtf8)
+        tell(s,
+             QStringLiteral("%1 holds characters that its encoding, Windows-1252, cannot store.%2"
+                            "It is saved as UTF-8, so that every character is kept.")
+                 .arg(path, CrLf),
+             Msg::Information);
+    s.shell().setBusyPointer(true);
+    w.result = DocumentFile::write(path, encoded.bytes, state.writer);
+    s.shell().setBusyPointer(false);
+    if (!w.result.ok())
+        return w;
+    box->setSavePoint();
+    state.setFormat(target.index, encoded.format);
+    w.ok = true;
+    return w;
+}
+
+QString failedSaveText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Could not save %1:%2%3%2The file on disk is as it was before.").arg(path, CrLf, reason);
+}
+
+// The file and its document window: caption, Save, the document commands.
+void showOpenedFile(Session& s, DocumentWindow& window)
+{
+    s.controls().setEnabled("mnuSave", true);
+    window.setCaption(Blanks + window.dialogcontrol().FileName);
+    s.ShowDocumentCommands();
+}
+
+void openLikeRecentEntry(Session& s, const QString& path, bool fromCommandLine)
+{
+    enableSaveAsAndPrint(s);
+    prepareWindow(s);
+    DocumentWindow* window = s.activeDocument();
+    if (!window)
+        return;
+    s.applyEditorFont(*window);
+    window->dialogcontrol().FileName = path;
+    if (!path.isEmpty()) {
+        const bool missing = !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+        if (fromCommandLine && missing) {
+            showFileText(s, {});
+            tell(s, QStringLiteral("%1 does not exist yet.%2Saving the document creates it.").arg(path, CrLf),
+                 Msg::Information);
+        } else {
+            const DocumentFile::ReadResult read = readFile(s, path);
+            showFileText(s, read.content);
+            if (!read.ok)
+                tell(s, read.error, Msg::Exclamation);
+        }
+    } else {
+        showFileText(s, {});
+    }
+    showOpenedFile(s, *window);
+}
+
+QString askToSavePrompt(DocumentWindow& window)
+{
+    return QStringLiteral("Do you want to save") + CrLf + QStringLiteral("changes to document") + CrLf +
+           window.dialogcontrol().FileName;
+}
+
+enum class Answer { Go, Stop };
+
+// Asks about one document's unsaved changes; Yes saves it. Stop: Cancel, or a save that
+// wrote nothing.
+Answer askToSave(Session& s, int index, bool closing)
+{
+    DocumentWindow* window = s.openDocument(index);
+    if (!window || !s.hasUnsavedChanges(index))
+        return Answer::Go;
+    if (closing && index != s.ActiveDocument)
+        window->bringToFront();
+    const int answer = s.shell().msgBox(askToSavePrompt(*window), Msg::YesNoCancel + Msg::Question, s.ApplicationTitle);
+    if (answer == Msg::Cancel)
+        return Answer::Stop;
+    if (answer != Msg::Yes)
+        return Answer::Go;
+    const SaveTarget target{index, closing};
+    const QString result =
+        window->dialogcontrol().FileName.isEmpty() ? SaveDocumentAs(s, target) : SaveDocument(s, target);
+    return result == Error ? Answer::Stop : Answer::Go;
+}
+
+} // namespace
+
+void updateRecentFiles(Session& s, const QString& path)
+{
+    ControlStates& c = s.controls();
+    int found = 3;
+    for (int i = 0; i < 4; ++i)
+        if (c.caption(arrayName("mnuLastFile", i)) == path) {
+            found = i;
+            break;
+        }
+    for (int j = found; j >= 1; --j)
+        c.setCaption(arrayName("mnuLastFile", j), c.caption(arrayName("mnuLastFile", j - 1)));
+    c.setCaption(arrayName("mnuLastFile", 0), path);
+}
+
+void runOpenCommand(Session& s)
+{
+    enableSaveAsAndPrint(s);
+    prepareWindow(s);
+    DocumentWindow* window = s.activeDocument();
+    if (!window)
+        return;
+    CommonDialog& dialog = window->dialogcontrol();
+    if (!s.DocumentDirectory.isEmpty())
+        dialog.InitDir = s.DocumentDirectory;
+    else if (!s.OpenDialogDirectory.isEmpty())
+        dialog.InitDir = s.OpenDialogDirectory;
+    s.applyEditorFont(*window);
+
+    dialog.CancelError = true;
+    dialog.Filter = OpenFilter;
+    dialog.Flags = 0;
+    const int outcome = s.shell().runCommonDialog(dialog, CommonDialog::Action::Open);
+    if (outcome == CommonDialog::CancelledError) {
+        window->requestClose();
+        return;
+    }
+    if (outcome != 0)
+        return;
+    const QString path = dialog.FileName;
+    s.OpenDialogDirectory = DocumentFile::folderOf(path);
+    const DocumentFile::ReadResult read = readFile(s, path);
+    if (!read.ok) {
+        // The prepared window stays empty with its caption; the user learns why.
+        tell(s, read.error, Msg::Exclamation);
+        return;
+    }
+    if (!showFileText(s, read.content))
+        return;
+    showOpenedFile(s, *window);
+    s.DocumentDirectory = DocumentFile::folderOf(path);
+    updateRecentFiles(s, path);
+}
+
+void runRecentFileCommand(Session& s, int index)
+{
+    openLikeRecentEntry(s, s.controls().caption(arrayName("mnuLastFile", index)), false);
+}
+
+void openFromCommandLine(Session& s, const QString& path)
+{
+    openLikeRecentEntry(s, QFileInfo(path).absoluteFilePath(), true);
+}
+
+QString SaveDocument(Session& s, SaveTarget target)
+{
+    DocumentWindow* window = s.openDocument(target.index);
+    if (!window)
+        return Error;
+    const QString path = window->dialogcontrol().FileName;
+    if (path.isEmpty()) {
+        SaveDocumentAs(s, target);
+        return {};
+    }
+    const Written w = writeDocument(s, *window, target, path);
+    if (!w.ok) {
+        tell(s, failedSaveText(path, w.result.reason));
+        return Error;
+    }
+    s.setModified(target.index, false);
+    return {};
+}
+
+QString SaveDocumentAs(Session& s, SaveTarget target)
+{
+    DocumentWindow* window = s.openDocument(target.index);
+    if (!window)
+        return Error;
+    CommonDialog& dialog = window->dialogcontrol();
+    dialog.Filter = SaveFilter;
+    dialog.Flags = 0;
+    dialog.CancelError = true;
+    if (!dialog.FileName.isEmpty())
+        dialog.InitDir = DocumentFile::folderOf(dialog.FileName);
+    else if (!s.DocumentDirectory.isEmpty())
+        dialog.InitDir = s.DocumentDirectory;
+    else if (!s.OpenDialogDirectory.isEmpty())
+        dialog.InitDir = s.OpenDialogDirectory;
+    if (s.shell().runCommonDialog(dialog, CommonDialog::Action::Save) != 0)
+        return Error;
+    s.shell().processPendingEvents();
+
+    QString name = dialog.FileName;
+    if (name.right(4).toLower() != QLatin1String(".htm"))
+        name += QStringLiteral(".htm");
+    dialog.FileName = name;
+
+    // Anything at that path counts, also a file that cannot be read: it is never replaced unasked.
+    const QFileInfo existing(name);
+    if (existing.exists() || existing.isSymLink()) {
+        const int answer = s.shell().msgBox(QStringLiteral("File already exists.  OK to over-write existing file?"),
+                                            Msg::OkCancel + Msg::Exclamation, QStringLiteral("Please Note"));
+        if (answer != Msg::Ok) {
+            dialog.FileName.clear();
+            return Error;
+        }
+    }
+
+    const Written w = writeDocument(s, *window, target, name);
+    if (!w.ok) {
+        if (w.result.failure == DocumentFile::WriteResult::Failure::InvalidName) {
+            dialog.FileName.clear();
+            tell(s, name + QStringLiteral(" is not a valid file name.  Please enter correct file name."));
+        } else {
+            tell(s, failedSaveText(name, w.result.reason));
+        }
+        return Error;
+    }
+    s.controls().setEnabled("mnuSave", true);
+    window->setCaption(Blanks + name);
+    s.setModified(target.index, false);
+    s.DocumentDirectory = DocumentFile::folderOf(name);
+    updateRecentFiles(s, name);
+    return {};
+}
+
+void runSaveCommand(Session& s)
+{
+    SaveDocument(s, {s.ActiveDocument, false});
+}
+
+void runSaveAsCommand(Session& s)
+{
+    SaveDocumentAs(s, {s.ActiveDocument, false});
+}
+
+bool runClosePrompt(Session& s, int index)
+{
+    return askToSave(s, index, true) == Answer::Go;
+}
+
+bool runExitQuestion(Session& s)
+{
+    const int active = s.ActiveDocument;
+    if (askToSave(s, active, false) == Answer::Stop)
+        return false;
+    for (DocumentWindow* window : s.openDocuments()) {
+        const int index = s.indexOf(window);
+        if (index != active && askToSave(s, index, true) == Answer::Stop)
+            return false;
+    }
+    return true;
+}

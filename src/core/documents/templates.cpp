@@ -1,0 +1,148 @@
+#include "templates.h"
+
+#include "documentfile.h"
+#include "documentsstate.h"
+
+#include "app/editbuffer.h"
+#include "app/messagebox.h"
+#include "app/session.h"
+#include "app/shell.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+void tell(Session& s, const QString& prompt, int icon)
+{
+    s.shell().msgBox(prompt, Msg::OkOnly + icon, s.ApplicationTitle);
+}
+
+bool isFolder(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+} // namespace
+
+namespace TemplateFolders {
+
+QString shipped(Session& s)
+{
+    return s.AppDirectory + QStringLiteral("Template");
+}
+
+QString user(Session& s)
+{
+    QString base = s.ext<DocumentsState>().userDataFolder;
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tagloom");
+    return base + QStringLiteral("/Template");
+}
+
+QString readFolder(Session& s)
+{
+    const QString app = shipped(s);
+    if (isFolder(app) || !isFolder(user(s)))
+        return app;
+    return user(s);
+}
+
+QString writeFolder(Session& s)
+{
+    const QString app = shipped(s);
+    const QFileInfo appInfo(app);
+    if (appInfo.isDir() ? appInfo.isWritable() : QFileInfo(s.AppDirectory).isWritable() && QDir().mkpath(app))
+        return app;
+    const QString mine = user(s);
+    QDir().mkpath(mine);
+    return mine;
+}
+
+QStringList existing(Session& s)
+{
+    QStringList folders;
+    for (const QString& f : {shipped(s), user(s)})
+        if (isFolder(f))
+            folders << f;
+    return folders;
+}
+
+} // namespace TemplateFolders
+
+void runInsertFileCommand(Session& s)
+{
+    CommonDialog& dialog = s.ext<DocumentsState>().dialogcontrol4;
+    dialog.CancelError = true;
+    dialog.Flags = 0;
+    dialog.Filter = QStringLiteral("Text(*.txt|*.txt");
+    dialog.InitDir = TemplateFolders::readFolder(s);
+    dialog.sidebarFolders = TemplateFolders::existing(s);
+    const int outcome = s.shell().runCommonDialog(dialog, CommonDialog::Action::Open);
+    if (outcome == CommonDialog::CancelledError)
+        return;
+    if (outcome != 0) {
+        tell(s, QStringLiteral("The file dialog could not be shown."), Msg::Exclamation);
+        return;
+    }
+    const DocumentFile::ReadResult read = DocumentFile::read(dialog.FileName);
+    if (!read.ok) {
+        tell(s, read.error, Msg::Exclamation);
+        return;
+    }
+    if (DocumentWindow* window = s.activeDocument())
+        s.applyEditorFont(*window);
+    EditBuffer* box = s.shell().activeChildTextBox();
+    if (!box) {
+        tell(s, QStringLiteral("There is no document window to insert the file into."), Msg::Exclamation);
+        return;
+    }
+    box->setSelText(read.content.text);
+    s.controls().setEnabled("mnuSave", true);
+    s.ShowDocumentCommands();
+}
+
+void runCreateTemplateCommand(Session& s)
+{
+    EditBuffer* text = s.activeText();
+    if (!text || text->selLength() == 0) {
+        tell(s, QStringLiteral("Please select the text of the new template."), Msg::Exclamation);
+        return;
+    }
+    CommonDialog& dialog = s.ext<DocumentsState>().dialogcontrol4;
+    dialog.CancelError = true;
+    dialog.Flags = 0;
+    dialog.InitDir = TemplateFolders::writeFolder(s);
+    dialog.sidebarFolders = TemplateFolders::existing(s);
+    dialog.Filter = QStringLiteral("Templates(*.txt)|*.txt");
+    const int outcome = s.shell().runCommonDialog(dialog, CommonDialog::Action::Save);
+    if (outcome == CommonDialog::CancelledError)
+        return;
+    if (outcome != 0) {
+        tell(s, QStringLiteral("The file dialog could not be shown."), Msg::NoIcon);
+        return;
+    }
+    s.shell().processPendingEvents();
+    const QString path = dialog.FileName;
+    const QFileInfo existing(path);
+    if (existing.exists() || existing.isSymLink()) {
+        const int answer = s.shell().msgBox(QStringLiteral("File already exists.  OK to over-write existing file?"),
+                                            Msg::OkCancel + Msg::Exclamation, QStringLiteral("Please Note"));
+        if (answer != Msg::Ok) {
+            dialog.FileName.clear();
+            return;
+        }
+    }
+    EditBuffer* box = s.shell().activeChildTextBox();
+    if (!box) {
+        tell(s, QStringLiteral("There is no document window whose selection could become the template."), Msg::NoIcon);
+        return;
+    }
+    const QByteArray bytes = (box->selText() + CrLf).toUtf8();
+    const DocumentFile::WriteResult written = DocumentFile::write(path, bytes, s.ext<DocumentsState>().writer);
+    if (!written.ok())
+        tell(s, QStringLiteral("Could not save the template %1:%2%3").arg(path, CrLf, written.reason), Msg::NoIcon);
+}

@@ -1,0 +1,91 @@
+#include "filetestsupport.h"
+
+#include "app/messagebox.h"
+#include "documents/documentcodec.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RoundTrip {
+    const char* file;
+    const char* lineEnd; // what one save adds
+};
+
+class ByteExactRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
+
+// Open, Save: the original bytes and one line end, and again after a second save.
+TEST_P(ByteExactRoundTrip, OpenAndSaveKeepEveryByte)
+{
+    TestSession t;
+    t.start();
+    const QByteArray original = readBytes(fixture(QStringLiteral("roundtrip/") + GetParam().file));
+    const QString path = t.dir.filePath(GetParam().file);
+    writeBytes(path, original);
+
+    openFile(t, path);
+    t.run("mnuSave");
+    EXPECT_EQ(readBytes(path), original + GetParam().lineEnd);
+    openFile(t, path);
+    t.run("mnuSave");
+    EXPECT_EQ(readBytes(path), original + GetParam().lineEnd + GetParam().lineEnd);
+    EXPECT_TRUE(t.shell.messages.empty()) << t.shell.messages.front().prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ByteExactRoundTrip,
+                         ::testing::Values(RoundTrip{"crlf.htm", "\r\n"}, RoundTrip{"lf.htm", "\n"},
+                                           RoundTrip{"mixed.htm", "\r\n"}, RoundTrip{"lonecr.htm", "\n"},
+                                           RoundTrip{"utf8.htm", "\r\n"}, RoundTrip{"utf8bom.htm", "\r\n"},
+                                           RoundTrip{"cp1252.htm", "\r\n"}, RoundTrip{"overlong.htm", "\r\n"},
+                                           RoundTrip{"nul.htm", "\r\n"}, RoundTrip{"nofinal.htm", "\r\n"}),
+                         [](const auto& info) {
+                             return QString::fromLatin1(info.param.file).section('.', 0, 0).toStdString();
+                         });
+
+TEST(Decoding, ReadsTheTextTheAuthorWrote)
+{
+    const DecodedText lf = decodeDocument("a\nb\n");
+    EXPECT_EQ(lf.text, "a\r\nb\r\n");
+    EXPECT_TRUE(lf.format.bareLineFeeds);
+
+    const DecodedText bom = decodeDocument("\xEF\xBB\xBF\xEF\xBB\xBFx");
+    EXPECT_TRUE(bom.format.byteOrderMark);
+    EXPECT_EQ(bom.text, QString(QChar(0xFEFF)) + "x"); // a second mark is the author's character
+
+    const DecodedText cp = decodeDocument("\x80\x81\x9F\xE9");
+    EXPECT_EQ(cp.format.encoding, FileFormat::Encoding::Windows1252);
+    EXPECT_EQ(cp.text, QString::fromUtf8("\xE2\x82\xAC\xC2\x81\xC5\xB8\xC3\xA9")); // € U+0081 Ÿ é
+}
+
+TEST(Encoding, Windows1252DocumentWithNewCharactersIsSavedAsUtf8AndSaysSo)
+{
+    TestSession t;
+    t.start();
+    const QString path = t.dir.filePath("old.htm");
+    writeBytes(path, "caf\xE9\r\n");
+    openFile(t, path);
+    t.text().setSelStart(t.text().length());
+    t.text().setSelText(QString::fromUtf8("\xE4\xB8\xAD")); // 中
+    t.run("mnuSave");
+
+    EXPECT_EQ(readBytes(path), "caf\xC3\xA9\r\n\xE4\xB8\xAD\r\n");
+    ASSERT_EQ(t.shell.messages.size(), 1u);
+    EXPECT_TRUE(t.shell.messages[0].prompt.contains("UTF-8"));
+    EXPECT_EQ(t.shell.messages[0].style, Msg::OkOnly + Msg::Information);
+    // From now on the document is UTF-8: a second save asks nothing.
+    t.run("mnuSave");
+    EXPECT_EQ(t.shell.messages.size(), 1u);
+}
+
+TEST(Encoding, NewDocumentsAreWrittenAsUtf8WithCrLf)
+{
+    TestSession t;
+    t.start();
+    t.newDocument("x");
+    t.text().setText(QString::fromUtf8("\xC3\xA9"));
+    t.shell.chooseFile(t.dir.filePath("new"));
+    t.run("mnuSaveas");
+    EXPECT_EQ(readBytes(t.dir.filePath("new.htm")), "\xC3\xA9\r\n");
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "filetestsupport.h"
+
+#include "app/messagebox.h"
+#include "documents/documentsstate.h"
+#include "documents/templates.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Templates : ::testing::Test {
+    TestSession t;
+    QString folder;
+    void SetUp() override
+    {
+        t.start();
+        folder = t.s().AppDirectory + "Template";
+        QDir().mkpath(folder);
+        t.s().ext<DocumentsState>().userDataFolder = t.dir.filePath("data");
+        writeBytes(folder + "/footer.txt", "<HR>\r\n<ADDRESS>me</ADDRESS>\r\n");
+    }
+};
+
+TEST_F(Templates, InsertFileReplacesTheSelectionOrInsertsAtTheCaret)
+{
+    for (const char* command : {"mnuInserts", "mnuInsertTemplate"}) {
+        t.s().activeText()->setText("one two");
+        t.text().setSelStart(4);
+        t.text().setSelLength(3);
+        t.shell.chooseFile(folder + "/footer.txt");
+        t.run(command);
+        EXPECT_EQ(t.text().text(), "one <HR>\r\n<ADDRESS>me</ADDRESS>\r\n") << command;
+        EXPECT_EQ(t.text().selStart(), t.text().length());
+
+        t.text().setSelStart(0);
+        t.shell.chooseFile(folder + "/footer.txt");
+        t.run(command);
+        EXPECT_TRUE(t.text().text().startsWith("<HR>\r\n<ADDRESS>me</ADDRESS>\r\none <HR>"));
+
+        const CommonDialog& d = t.shell.dialogRuns.back().before;
+        EXPECT_EQ(d.InitDir, folder);
+        EXPECT_EQ(d.Filter, "Text(*.txt|*.txt");
+        EXPECT_EQ(t.shell.dialogRuns.back().action, CommonDialog::Action::Open);
+    }
+    EXPECT_TRUE(t.s().controls().isEnabled("mnuSave"));
+    EXPECT_EQ(t.s().DocumentModified[t.s().ActiveDocument], 0);
+    EXPECT_TRUE(t.s().hasUnsavedChanges(t.s().ActiveDocument)); // the close prompt still asks
+}
+
+TEST_F(Templates, InsertFileFailuresSayWhyAndCancelIsSilent)
+{
+    t.shell.cancelNextDialog();
+    t.run("mnuInserts");
+    EXPECT_TRUE(t.shell.messages.empty());
+    t.shell.chooseFile(folder + "/none.txt");
+    t.run("mnuInserts");
+    ASSERT_EQ(t.shell.messages.size(), 1u);
+    EXPECT_TRUE(t.shell.messages[0].prompt.contains("No such file or directory"));
+    EXPECT_EQ(t.shell.messages[0].style, Msg::OkOnly + Msg::Exclamation);
+}
+
+TEST_F(Templates, NewTemplateIsTheSelectionAndOneLineEndUnderTheNameAsTyped)
+{
+    t.s().activeText()->setText("<B>header</B> rest");
+    t.text().setSelLength(13);
+    t.shell.chooseFile(folder + "/header");
+    t.run("mnuNewTempl");
+    EXPECT_EQ(readBytes(folder + "/header"), "<B>header</B>\r\n");
+    const CommonDialog& d = t.shell.dialogRuns.back().before;
+    EXPECT_EQ(d.Filter, "Templates(*.txt)|*.txt");
+    EXPECT_EQ(d.InitDir, folder);
+
+    // Inserted again, it brings its extra line end.
+    t.text().setText("");
+    t.shell.chooseFile(folder + "/header");
+    t.run("mnuInserts");
+    EXPECT_EQ(t.text().text(), "<B>header</B>\r\n");
+}
+
+TEST_F(Templates, NewTemplateRefusesAnEmptySelectionAndAsksBeforeOverwriting)
+{
+    t.s().activeText()->setText("abc");
+    t.run("mnuNewTempl");
+    ASSERT_EQ(t.shell.messages.size(), 1u);
+    EXPECT_EQ(t.shell.messages[0].prompt, "Please select the text of the new template.");
+    EXPECT_TRUE(t.shell.dialogRuns.empty());
+
+    t.text().setSelLength(2);
+    t.shell.chooseFile(folder + "/footer.txt");
+    t.shell.answerNextMessage(Msg::Cancel);
+    t.run("mnuNewTempl");
+    EXPECT_EQ(t.shell.messages.back().prompt, "File already exists.  OK to over-write existing file?");
+    EXPECT_EQ(readBytes(folder + "/footer.txt"), "<HR>\r\n<ADDRESS>me</ADDRESS>\r\n");
+    EXPECT_EQ(t.s().ext<DocumentsState>().dialogcontrol4.FileName, "");
+}
+
+TEST_F(Templates, WhenTheProgramFolderCannotHoldTemplatesTheyGoToTheUsersFolder)
+{
+    QDir(folder).removeRecursively();
+    writeBytes(folder, "not a folder");
+    t.s().activeText()->setText("abc");
+    t.text().setSelLength(3);
+    const QString mine = t.dir.filePath("data/Template");
+    t.shell.chooseFile(mine + "/abc.txt");
+    t.run("mnuNewTempl");
+    EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, mine);
+    EXPECT_EQ(readBytes(mine + "/abc.txt"), "abc\r\n");
+
+    t.shell.cancelNextDialog();
+    t.run("mnuInserts");
+    EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, mine);
+    EXPECT_EQ(t.shell.dialogRuns.back().before.sidebarFolders, QStringList{mine});
+}
+
+} // namespace
