@@ -4,6 +4,7 @@
 #include "session.h"
 #include "settingsstore.h"
 #include "shell.h"
+#include "toolbarcommands.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void registerAppCommands(Session& s)
     c.add("mnuCloseForm", [&s] { closeCommand(s); });
     for (const char* title : {"mnuFile", "mnuInsert", "mnuHelp"})
         c.add(QString::fromLatin1(title), [&s] { hideTooltip(s); });
+    registerToolbarCommands(s);
 }
 
 bool runMainWindowClose(Session& s)

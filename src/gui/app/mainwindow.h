@@ -42,6 +42,7 @@ protected:
 
 private:
     void buildMenus();
+    void connectTooltip();
     void applyControlState(const QString& name);
     void applyActionState(const QString& name);
     bool effectivelyEnabled(const QString& name) const;
