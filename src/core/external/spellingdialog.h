@@ -1,0 +1,63 @@
+#pragma once
+
+#include "htmlwords.h"
+
+#include "app/formmodel.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class Session;
+class SpellEngine;
+
+// The spelling dialog (`Spellform`): walks the words of an HTML text, stops at each one
+// the dictionary does not know and changes the text as the author decides. Tags are
+// never touched: a changed word replaces the word's own characters only.
+class SpellingDialog : public FormModel {
+    Q_OBJECT
+public:
+    SpellingDialog(Session& session, QString& text, SpellEngine& engine);
+
+    static const QString CompleteMessage;
+
+    // The word in question, the text around it, the dictionary's suggestions and the
+    // replacement (the first suggestion, or the word itself).
+    QString NotInDictionary;
+    QString ContextBefore;
+    QString ContextAfter;
+    QStringList Suggestions;
+    QString ChangeTo;
+
+    // Finds the first unknown word; false when there is none.
+    bool start();
+
+    void change();
+    void changeAll();
+    void ignore();
+    void ignoreAll();
+    // Into the personal dictionary.
+    void addWord();
+    void close();
+    void selectSuggestion(int index);
+
+    // The text as changed so far.
+    const QString& text() const { return m_text; }
+
+private:
+    // Finds the next unknown word from m_pos, applying Change All on the way.
+    bool findNext();
+    void next();
+    // Replaces the current word's characters; returns where the replacement ends.
+    int replaceCurrent(const QString& replacement);
+    void show(const QList<HtmlWord>& words, int index);
+
+    Session& m_session;
+    QString& m_text;
+    SpellEngine& m_engine;
+    HtmlWord m_current;
+    int m_pos = 0;
+    QSet<QString> m_ignored;
+    QHash<QString, QString> m_changeAll;
+};
