@@ -1,5 +1,7 @@
 #include "guishell.h"
 
+#include "external/executablefilter.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,7 +41,7 @@ int runQtCommonDialog(CommonDialog& d, CommonDialog::Action action, QWidget* par
             dialog.setDirectory(d.InitDir);
         if (!d.FileName.isEmpty())
             dialog.selectFile(d.FileName);
-        if (!d.Filter.isEmpty())
+        if (!d.Filter.isEmpty() && !applyExecutableFilter(dialog, d.Filter))
             dialog.setNameFilters(nameFilters(d.Filter));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return cancelled(d);

@@ -13,6 +13,7 @@
 #include "app/quicktags.h"
 #include "app/toolbarcommands.h"
 #include "app/tooltipmodel.h"
+#include "external/platformservices.h"
 #include "app/session.h"
 #include "app/shell.h"
 
@@ -88,6 +89,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     QLineEdit* utility = m_toolbar->utility();
     session.ext<ToolbarFocus>().focusUtility = [utility] { utility->setFocus(Qt::OtherFocusReason); };
     connectTooltip();
+    installPlatformServices(session);
 }
 
 void MainWindow::connectTooltip()
