@@ -71,6 +71,29 @@ std::vector<Window> search(const xdo_t* x, const xdo_search_t& query)
     return out;
 }
 
+// Whether a window manager runs that activates windows on request.
+bool windowManagerActivates(Display* display)
+{
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 1024, False, XA_ATOM, &type, &format,
+                           &count, &after, &data)
+            == Success
+        && data) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !found; ++i)
+            found = atoms[i] == active;
+        XFree(data);
+    }
+    return found;
+}
+
 } // namespace
 
 XdoWindowDriver::XdoWindowDriver(const QByteArray& display) : m_display(display) {}
@@ -103,7 +126,7 @@ bool XdoWindowDriver::activate(unsigned long window)
 {
     ErrorGuard guard(m_xdo->xdpy);
     // With a window manager: its own activation (desktop, stacking, focus).
-    if (xdo_activate_window(m_xdo, window) == XDO_SUCCESS) {
+    if (windowManagerActivates(m_xdo->xdpy) && xdo_activate_window(m_xdo, window) == XDO_SUCCESS) {
         xdo_wait_for_window_active(m_xdo, window, 1);
         return true;
     }
