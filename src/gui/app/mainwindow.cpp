@@ -92,6 +92,20 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     installPlatformServices(session);
 }
 
+MainWindow::~MainWindow()
+{
+    // The child windows outlive this part of the window while they are torn down: none of
+    // their signals (a document window's activation as it closes) may reach it any more.
+    m_mdi->disconnect(this);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (QWidget* content = sub->widget())
+            content->disconnect(this);
+    m_toolbar->disconnect(this);
+    m_tooltipStrip->disconnect(this);
+    m_session.ext<TooltipModel>().disconnect(this);
+    m_session.controls().disconnect(this);
+}
+
 void MainWindow::connectTooltip()
 {
     TooltipModel& tip = m_session.ext<TooltipModel>();

@@ -20,6 +20,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(Session& session, int screenWidthTwips);
+    ~MainWindow() override;
 
     Session& session() { return m_session; }
     QMdiArea* mdiArea() const { return m_mdi; }

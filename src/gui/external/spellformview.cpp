@@ -47,26 +47,14 @@ SpellformView::SpellformView(SpellingDialog& model, QWidget* parent)
     m_suggestions->setGeometry(Twips::rect(1320, 1500, 3600, 2220));
     suggestLabel->setBuddy(m_suggestions);
 
-    struct Button {
-        const char* name;
-        const char* caption;
-        void (SpellingDialog::*handler)();
-    };
-    const Button buttons[] = {
-        {"Change", "&Change", &SpellingDialog::change},        {"ChangeAll", "Change A&ll", &SpellingDialog::changeAll},
-        {"Ignore", "&Ignore", &SpellingDialog::ignore},        {"IgnoreAll", "I&gnore All", &SpellingDialog::ignoreAll},
-        {"AddWord", "&Add", &SpellingDialog::addWord},         {"Close", "Close", &SpellingDialog::close},
-    };
-    int top = 390;
-    for (const Button& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(Twips::rect(5100, top, 1335, 375));
-        top += 480;
-        const auto handler = b.handler;
-        connect(button, &QPushButton::clicked, this, [this, handler] { (m_model.*handler)(); });
-        if (QLatin1String(b.name) == QLatin1String("Change"))
-            button->setDefault(true);
+    const char* const names[] = {"Change", "ChangeAll", "Ignore", "IgnoreAll", "AddWord", "Close"};
+    const char* const captions[] = {"&Change", "Change A&ll", "&Ignore", "I&gnore All", "&Add", "Close"};
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[i]), this);
+        button->setObjectName(QString::fromLatin1(names[i]));
+        button->setGeometry(Twips::rect(5100, 390 + 480 * i, 1335, 375));
+        button->setDefault(i == 0);
+        connect(button, &QPushButton::clicked, this, [this, i] { onButton(i); });
     }
 
     connect(m_changeTo, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.ChangeTo = t; });
@@ -94,6 +82,18 @@ void SpellformView::refresh()
     }
     m_changeTo->setFocus();
     m_changeTo->selectAll();
+}
+
+void SpellformView::onButton(int index)
+{
+    switch (index) {
+    case 0: m_model.change(); break;
+    case 1: m_model.changeAll(); break;
+    case 2: m_model.ignore(); break;
+    case 3: m_model.ignoreAll(); break;
+    case 4: m_model.addWord(); break;
+    default: m_model.close(); break;
+    }
 }
 
 void SpellformView::reject() { m_model.close(); }

@@ -17,6 +17,7 @@ public:
 
 private:
     void refresh();
+    void onButton(int index);
 
     SpellingDialog& m_model;
     QLabel* m_context;
