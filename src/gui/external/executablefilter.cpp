@@ -1,7 +1,33 @@
 #include "executablefilter.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QString>
+
+namespace {
+
+// Folders, and the files that may be run.
+class ExecutableFiles : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (!files)
+            return true;
+        const QModelIndex index = files->index(row, 0, parent);
+        if (files->isDir(index))
+            return true;
+        const QFileInfo info(files->filePath(index));
+        return info.isFile() && info.isExecutable();
+    }
+};
+
+} // namespace
 
 bool applyExecutableFilter(QFileDialog& dialog, const QString& filter)
 {
@@ -9,6 +35,6 @@ bool applyExecutableFilter(QFileDialog& dialog, const QString& filter)
     if (parts.size() < 2 || parts[1].trimmed().compare(QLatin1String("*.exe"), Qt::CaseInsensitive) != 0)
         return false;
     dialog.setNameFilters({parts[0] + QStringLiteral(" (*)")});
-    dialog.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    dialog.setProxyModel(new ExecutableFiles(&dialog));
     return true;
 }
