@@ -35,8 +35,8 @@ private:
 
 QString windowName(Display* display, Window window)
 {
-    static const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    static const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
@@ -150,19 +150,22 @@ bool XdoWindowDriver::activateByCaption(const QString& caption)
     query.max_depth = -1;
     query.only_visible = 1;
     query.searchmask |= SEARCH_ONLYVISIBLE;
-    std::vector<Window> windows;
+    Window prefix = 0;
+    Window exact = 0;
     {
         ErrorGuard guard(m_xdo->xdpy);
-        windows = search(m_xdo, query);
+        for (Window w : search(m_xdo, query)) {
+            const QString name = windowName(m_xdo->xdpy, w);
+            if (name == caption) {
+                exact = w;
+                break;
+            }
+            if (!prefix && name.startsWith(caption))
+                prefix = w;
+        }
     }
-    Window prefix = 0;
-    for (Window w : windows) {
-        const QString name = windowName(m_xdo->xdpy, w);
-        if (name == caption)
-            return activate(w);
-        if (!prefix && name.startsWith(caption))
-            prefix = w;
-    }
+    if (exact)
+        return activate(exact);
     return prefix && activate(prefix);
 }
 
@@ -176,15 +179,16 @@ bool XdoWindowDriver::activateByProcess(qint64 processId)
     query.only_visible = 1;
     query.require = xdo_search_t::SEARCH_ALL;
     query.max_depth = -1;
-    std::vector<Window> windows;
+    Window found = 0;
     {
         ErrorGuard guard(m_xdo->xdpy);
-        windows = search(m_xdo, query);
+        for (Window w : search(m_xdo, query))
+            if (!windowName(m_xdo->xdpy, w).isEmpty()) {
+                found = w;
+                break;
+            }
     }
-    for (Window w : windows)
-        if (!windowName(m_xdo->xdpy, w).isEmpty())
-            return activate(w);
-    return false;
+    return found && activate(found);
 }
 
 bool XdoWindowDriver::sendKeys(const KeySequence& keys, bool wait)

@@ -1,5 +1,9 @@
 #include "xdowindowdriver.h"
 
+#include "support/testsession.h"
+
+#include "external/externalservices.h"
+
 #include "external/keystrokes.h"
 
 #include <QElapsedTimer>
@@ -12,6 +16,7 @@
 
 #include <csignal>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +38,7 @@ public:
         m_pid = fork();
         if (m_pid == 0) {
             close(fds[0]);
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlives the test
             execl(program.c_str(), program.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "640x480x24",
                   "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
@@ -74,6 +80,68 @@ Window makeWindow(Display* d, const char* caption)
     return w;
 }
 
+// The keys a window of the test received until `last` came: key names, "alt-" while
+// ALT was held, typed characters as they are.
+QString receivedKeys(Display* d, Window window, const QString& last)
+{
+    QStringList received;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000 && (received.isEmpty() || received.last() != last)) {
+        if (!XPending(d)) {
+            QThread::msleep(10);
+            continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type != KeyPress || e.xkey.window != window)
+            continue;
+        char text[8] = {};
+        KeySym sym = 0;
+        const int n = XLookupString(&e.xkey, text, sizeof text - 1, &sym, nullptr);
+        QString name = QString::fromLatin1(XKeysymToString(sym));
+        if (name == "Shift_L")
+            continue;  // how some characters are typed
+        if (e.xkey.state & Mod1Mask)
+            name = "alt-" + name;
+        else if (n == 1 && text[0] >= 32)
+            name = QString::fromLatin1(text, 1);
+        received << name;
+    }
+    return received.join("");
+}
+
+struct NoStarts : ProgramStarter {
+    int starts = 0;
+    Result start(const QString&, const QStringList&) override
+    {
+        ++starts;
+        return {false, 0, "not here"};
+    }
+};
+
+TEST(XdoWindowDriver, PreviewReloadsTheBrowserWindowShowingTheTestPage)
+{
+    PrivateXServer server;
+    if (server.display().empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    Display* d = XOpenDisplay(server.display().c_str());
+    ASSERT_TRUE(d);
+    const Window browser = makeWindow(d, "TEST \xe2\x80\x94 Stand-in Browser");
+    XdoWindowDriver driver(QByteArray::fromStdString(server.display()));
+    NoStarts starter;
+    TestSession t;
+    Session& s = t.start();
+    s.ext<ExternalServices>().windows = &driver;
+    s.ext<ExternalServices>().starter = &starter;
+    t.newDocument("Page");
+    s.BrowserPath = "/usr/bin/firefox";
+    t.run("mnuOpenBrowser");
+    EXPECT_EQ(receivedKeys(d, browser, "F5").toStdString(), "F5");
+    EXPECT_EQ(starter.starts, 0);
+    XCloseDisplay(d);
+}
+
 TEST(XdoWindowDriver, ActivatesByCaptionAndSendsTheParsedKeys)
 {
     PrivateXServer server;
@@ -100,32 +168,7 @@ TEST(XdoWindowDriver, ActivatesByCaptionAndSendsTheParsedKeys)
     keys << literalKeys("/tmp/a+b {1}.htm") << KeyAction{KeyAction::Press, "Return"};
     ASSERT_TRUE(driver.sendKeys(keys, true));
 
-    // What the window received: key names, "alt-" while ALT was held, typed characters as is.
-    QStringList received;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 5000 && (received.isEmpty() || received.last() != "Return")) {
-        if (!XPending(d)) {
-            QThread::msleep(10);
-            continue;
-        }
-        XEvent e;
-        XNextEvent(d, &e);
-        if (e.type != KeyPress || e.xkey.window != test)
-            continue;
-        char text[8] = {};
-        KeySym sym = 0;
-        const int n = XLookupString(&e.xkey, text, sizeof text - 1, &sym, nullptr);
-        QString name = QString::fromLatin1(XKeysymToString(sym));
-        if (name == "Shift_L")
-            continue;  // how some characters are typed
-        if (e.xkey.state & Mod1Mask)
-            name = "alt-" + name;
-        else if (n == 1 && text[0] >= 32)
-            name = QString::fromLatin1(text, 1);
-        received << name;
-    }
-    EXPECT_EQ(received.join("").toStdString(), "Alt_Lalt-valt-r/tmp/a+b {1}.htmReturn");
+    EXPECT_EQ(receivedKeys(d, test, "Return").toStdString(), "Alt_Lalt-valt-r/tmp/a+b {1}.htmReturn");
     XDestroyWindow(d, test);
     XDestroyWindow(d, other);
     XCloseDisplay(d);
