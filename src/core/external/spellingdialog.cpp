@@ -17,32 +17,32 @@ SpellingDialog::SpellingDialog(Session& session, QString& text, SpellEngine& eng
 
 bool SpellingDialog::start()
 {
-    m_pos = 0;
+    // One pass over the text: words are found once, and replacements before a word only
+    // move it by the total change in length so far.
+    m_words = htmlWords(m_text);
+    m_next = 0;
+    m_delta = 0;
     return findNext();
 }
 
 bool SpellingDialog::findNext()
 {
-    for (;;) {
-        const QList<HtmlWord> words = htmlWords(m_text);
-        bool changed = false;
-        for (int i = 0; i < words.size(); ++i) {
-            const HtmlWord& w = words[i];
-            if (w.start() < m_pos || m_ignored.contains(w.word) || m_engine.isCorrect(w.word))
-                continue;
-            m_current = w;
-            const auto all = m_changeAll.constFind(w.word);
-            if (all != m_changeAll.constEnd()) {
-                m_pos = replaceCurrent(*all);
-                changed = true;
-                break;  // the offsets after it have moved
-            }
-            show(words, i);
-            return true;
+    for (; m_next < int(m_words.size()); ++m_next) {
+        const HtmlWord& w = m_words[m_next];
+        if (m_ignored.contains(w.word) || m_engine.isCorrect(w.word))
+            continue;
+        m_current = w;
+        for (HtmlWord::Piece& p : m_current.pieces)
+            p.start += m_delta;
+        const auto all = m_changeAll.constFind(w.word);
+        if (all != m_changeAll.constEnd()) {
+            replaceCurrent(*all);
+            continue;
         }
-        if (!changed)
-            return false;
+        show(m_words, m_next);
+        return true;
     }
+    return false;
 }
 
 void SpellingDialog::show(const QList<HtmlWord>& words, int index)
@@ -61,18 +61,24 @@ void SpellingDialog::show(const QList<HtmlWord>& words, int index)
     emit changed();
 }
 
-int SpellingDialog::replaceCurrent(const QString& replacement)
+void SpellingDialog::replaceCurrent(const QString& replacement)
 {
     const QList<HtmlWord::Piece>& pieces = m_current.pieces;
-    for (qsizetype i = pieces.size() - 1; i > 0; --i)
+    int removed = 0;
+    for (qsizetype i = pieces.size() - 1; i > 0; --i) {
         m_text.remove(pieces[i].start, pieces[i].length);
+        removed += pieces[i].length;
+    }
     const QString escaped = htmlEscaped(replacement);
     m_text.replace(pieces.first().start, pieces.first().length, escaped);
-    return pieces.first().start + int(escaped.size());
+    m_delta += int(escaped.size()) - pieces.first().length - removed;
+    // The context shown for later words reads as the text does now.
+    m_words[m_next].word = replacement;
 }
 
 void SpellingDialog::next()
 {
+    ++m_next;
     if (findNext())
         return;
     m_session.shell().msgBox(CompleteMessage, Msg::OkOnly + Msg::Information, m_session.ApplicationTitle);
@@ -83,7 +89,7 @@ void SpellingDialog::change()
 {
     if (m_current.pieces.isEmpty())
         return;
-    m_pos = replaceCurrent(ChangeTo);
+    replaceCurrent(ChangeTo);
     next();
 }
 
@@ -93,11 +99,7 @@ void SpellingDialog::changeAll()
     change();
 }
 
-void SpellingDialog::ignore()
-{
-    m_pos = m_current.end();
-    next();
-}
+void SpellingDialog::ignore() { next(); }
 
 void SpellingDialog::ignoreAll()
 {

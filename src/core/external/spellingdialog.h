@@ -46,18 +46,21 @@ public:
     const QString& text() const { return m_text; }
 
 private:
-    // Finds the next unknown word from m_pos, applying Change All on the way.
+    // Finds the next unknown word from m_next on, applying Change All on the way.
     bool findNext();
+    // Past the current word, to the next unknown one or the end.
     void next();
-    // Replaces the current word's characters; returns where the replacement ends.
-    int replaceCurrent(const QString& replacement);
+    // Replaces the current word's characters.
+    void replaceCurrent(const QString& replacement);
     void show(const QList<HtmlWord>& words, int index);
 
     Session& m_session;
     QString& m_text;
     SpellEngine& m_engine;
-    HtmlWord m_current;
-    int m_pos = 0;
+    QList<HtmlWord> m_words;  // as found in the text before any change
+    int m_next = 0;           // index in m_words of the current word
+    int m_delta = 0;          // how far the changes so far moved the words after them
+    HtmlWord m_current;       // with its pieces where they are now
     QSet<QString> m_ignored;
     QHash<QString, QString> m_changeAll;
 };
