@@ -15,7 +15,8 @@ BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
 {
     setObjectName("Browserform");
     setWindowTitle("Browser Setup");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     Dialogs::setDesignLook(this, Browserform::Width, Browserform::Height);
 
     auto* label3 = new QLabel("Browser Executable File Name:", this);
