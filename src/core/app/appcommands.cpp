@@ -5,6 +5,7 @@
 #include "session.h"
 #include "settingsstore.h"
 #include "shell.h"
+#include "toolbarcommands.h"
 #include "windowcommands.h"
 
 namespace {
@@ -39,6 +40,7 @@ void registerAppCommands(Session& s)
         c.add(QString::fromLatin1(title), [&s] { hideTooltip(s); });
     registerEditCommands(s);
     registerWindowCommands(s);
+    registerToolbarCommands(s);
 }
 
 bool runMainWindowClose(Session& s)

@@ -1,6 +1,7 @@
 #include "guishell.h"
 
 #include "documents/painterprintingsurface.h"
+#include "external/executablefilter.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -59,7 +60,7 @@ int runFileDialog(CommonDialog& d, CommonDialog::Action action, QWidget* parent)
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (!d.InitDir.isEmpty())
         dialog.setDirectory(d.InitDir);
-    if (!d.Filter.isEmpty()) {
+    if (!d.Filter.isEmpty() && !applyExecutableFilter(dialog, d.Filter)) {
         const QStringList filters = qtNameFilters(d.Filter);
         dialog.setNameFilters(filters);
         const int index = std::clamp(d.FilterIndex, 1, int(filters.size())) - 1;

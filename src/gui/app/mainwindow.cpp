@@ -10,6 +10,10 @@
 #include "app/contextmenu.h"
 #include "app/controlname.h"
 #include "app/menutable.h"
+#include "app/quicktags.h"
+#include "app/toolbarcommands.h"
+#include "app/tooltipmodel.h"
+#include "external/platformservices.h"
 #include "app/session.h"
 #include "app/shell.h"
 
@@ -17,12 +21,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -80,13 +86,59 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     connect(m_toolbar, &ToolbarStrip::imageClicked, this, &MainWindow::onImageClicked);
     connect(m_toolbar, &ToolbarStrip::quickTagClicked, this,
             [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
+    QLineEdit* utility = m_toolbar->utility();
+    session.ext<ToolbarFocus>().focusUtility = [utility] { utility->setFocus(Qt::OtherFocusReason); };
+    connectTooltip();
+    installPlatformServices(session);
 }
 
 MainWindow::~MainWindow()
 {
-    // Children closing during destruction must not reach a half-destroyed window.
-    disconnect(m_mdi, nullptr, this, nullptr);
-    disconnect(&m_session.controls(), nullptr, this, nullptr);
+    // The child windows outlive this part of the window while they are torn down: none of
+    // their signals (a document window's activation as it closes) may reach it any more.
+    m_mdi->disconnect(this);
+    for (QMdiSubWindow* sub : m_mdi->subWindowList())
+        if (QWidget* content = sub->widget())
+            content->disconnect(this);
+    m_toolbar->disconnect(this);
+    m_tooltipStrip->disconnect(this);
+    m_session.ext<TooltipModel>().disconnect(this);
+    m_session.controls().disconnect(this);
+}
+
+void MainWindow::connectTooltip()
+{
+    TooltipModel& tip = m_session.ext<TooltipModel>();
+    const ToolbarLayout& layout = m_toolbar->layout();
+    connect(m_toolbar, &ToolbarStrip::imageHovered, this, [this, &tip, &layout](int i) {
+        const QString text = QString::fromLatin1(toolbarImage(i).tooltip);
+        tip.controlMoved(text, layout.imageLeft[size_t(i)], m_tooltipStrip->textWidthTwips(text));
+    });
+    connect(m_toolbar, &ToolbarStrip::quickTagHovered, this, [this, &tip, &layout](int i) {
+        const QString text = quickTag(i).tooltip;
+        tip.controlMoved(text, layout.quickTagLeft[size_t(i)], m_tooltipStrip->textWidthTwips(text));
+    });
+    connect(m_toolbar, &ToolbarStrip::stripHovered, this, [&tip] { tip.hide(); });
+    connect(m_tooltipStrip, &TooltipStrip::hovered, this, [&tip] { tip.hide(); });
+    QTimer* timer1 = m_toolbar->timer1();
+    QTimer* timer2 = m_toolbar->timer2();
+    connect(timer1, &QTimer::timeout, this, [&tip] { tip.timer1Tick(); });
+    connect(timer2, &QTimer::timeout, this, [&tip] { tip.timer2Tick(); });
+    // The timers follow the model: Timer1 runs on while on, Timer2 starts anew at each switch-on.
+    auto timer2Starts = std::make_shared<int>(tip.timer2Starts());
+    connect(&tip, &TooltipModel::changed, this, [this, &tip, timer1, timer2, timer2Starts] {
+        if (!tip.timer1On())
+            timer1->stop();
+        else if (!timer1->isActive())
+            timer1->start();
+        if (!tip.timer2On()) {
+            timer2->stop();
+        } else if (*timer2Starts != tip.timer2Starts() || !timer2->isActive()) {
+            *timer2Starts = tip.timer2Starts();
+            timer2->start();
+        }
+        m_tooltipStrip->showTooltip(tip.visible(), tip.left(), tip.width(), tip.caption());
+    });
 }
 
 void MainWindow::buildMenus()

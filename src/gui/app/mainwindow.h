@@ -43,6 +43,7 @@ protected:
 
 private:
     void buildMenus();
+    void connectTooltip();
     void applyControlState(const QString& name);
     void applyActionState(const QString& name);
     bool effectivelyEnabled(const QString& name) const;

@@ -24,7 +24,7 @@ QPixmap picture(int index, bool pressed, const QSize& size)
 } // namespace
 
 ToolbarStrip::ToolbarStrip(int screenWidthTwips, QWidget* parent)
-    : QWidget(parent), m_utility(new QLineEdit(this)), m_timer1(new QTimer(this)), m_timer2(new QTimer(this))
+    : QWidget(parent), m_layout(computeToolbarLayout(screenWidthTwips)), m_utility(new QLineEdit(this)), m_timer1(new QTimer(this)), m_timer2(new QTimer(this))
 {
     setObjectName("Picture1");
     setAutoFillBackground(true);
@@ -34,7 +34,7 @@ ToolbarStrip::ToolbarStrip(int screenWidthTwips, QWidget* parent)
     setMouseTracking(true);
     setFixedHeight(Twips::toPxY(ToolbarLayout::StripHeight));
 
-    const ToolbarLayout layout = computeToolbarLayout(screenWidthTwips);
+    const ToolbarLayout& layout = m_layout;
     for (int i = 0; i < ToolbarLayout::ImageCount; ++i) {
         const QRect r = Twips::rect(layout.imageLeft[i], ToolbarLayout::ImageTop, layout.imageWidth[i],
                                     ToolbarLayout::ImageHeight);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/toolbarlayout.h"
+
 #include <QWidget>
 #include <array>
 
@@ -20,6 +22,7 @@ public:
     QLineEdit* utility() const { return m_utility; }
     QTimer* timer1() const { return m_timer1; }
     QTimer* timer2() const { return m_timer2; }
+    const ToolbarLayout& layout() const { return m_layout; }
 
 signals:
     void imageClicked(int index);
@@ -34,6 +37,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ToolbarLayout m_layout;
     std::array<ToolbarImage*, 17> m_images{};
     std::array<QPushButton*, 10> m_quickTags{};
     QLineEdit* m_utility;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 TooltipStrip::TooltipStrip(const QString& slogan, int screenWidthPx, QWidget* parent)
     : QWidget(parent), m_slogan(slogan), m_screenWidthPx(screenWidthPx), m_yellowbox(new QLabel(this))
 {
@@ -35,6 +37,18 @@ TooltipStrip::TooltipStrip(const QString& slogan, int screenWidthPx, QWidget* pa
 int TooltipStrip::sloganLeft() const
 {
     return (m_screenWidthPx - fontMetrics().horizontalAdvance(m_slogan)) / 2;
+}
+
+int TooltipStrip::textWidthTwips(const QString& text) const
+{
+    return Twips::fromPxX(fontMetrics().horizontalAdvance(text));
+}
+
+void TooltipStrip::showTooltip(bool visible, int leftTwips, int widthTwips, const QString& caption)
+{
+    m_yellowbox->setText(caption);
+    m_yellowbox->setGeometry(Twips::rect(leftTwips, 15, std::max(widthTwips, 1), 240));
+    m_yellowbox->setVisible(visible);
 }
 
 void TooltipStrip::paintEvent(QPaintEvent*)

@@ -14,6 +14,10 @@ public:
     QLabel* yellowbox() const { return m_yellowbox; }
     // Left edge of the slogan: centred on the screen, not on the window.
     int sloganLeft() const;
+    // Width in twips of a text in the strip's font.
+    int textWidthTwips(const QString& text) const;
+    // `Yellowbox` as the tooltip model holds it (left and width in twips).
+    void showTooltip(bool visible, int leftTwips, int widthTwips, const QString& caption);
 
 signals:
     void hovered();

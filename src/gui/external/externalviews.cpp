@@ -1,8 +1,19 @@
 #include "externalviews.h"
 
+#include "browserformview.h"
+#include "spellformview.h"
+
 #include "app/formviewregistry.h"
+#include "app/mainwindow.h"
+#include "external/browserform.h"
+#include "external/spellingdialog.h"
 
 void registerExternalViews(FormViewRegistry& registry)
 {
-    (void)registry;
+    registry.add("Browserform", [](FormModel& m, MainWindow& main) -> QWidget* {
+        return new BrowserformView(static_cast<Browserform&>(m), &main);
+    });
+    registry.add("Spellform", [](FormModel& m, MainWindow& main) -> QWidget* {
+        return new SpellformView(static_cast<SpellingDialog&>(m), &main);
+    });
 }

@@ -1,0 +1,81 @@
+#include "app/session.h"
+#include "app/settingsstore.h"
+#include "app/shell.h"
+#include "external/externalservices.h"
+#include "external/htmlwords.h"
+#include "external/spellingdialog.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A page of n paragraphs with markup, entities, an inline-split word and a script.
+QString page(int paragraphs)
+{
+    QString html = QStringLiteral("<HTML><HEAD><TITLE>Bench</TITLE><SCRIPT>var x = 1;</SCRIPT></HEAD><BODY>\r\n");
+    for (int i = 0; i < paragraphs; ++i)
+        html += QStringLiteral("<P ALIGN=CENTER>The qick brown <B>fo</B>x jumps ov&eacute;r the <A HREF=\"l.htm\" "
+                               "TITLE=\"lazy dog\">lazy dgo</A> again.</P>\r\n");
+    return html + QStringLiteral("</BODY></HTML>\r\n");
+}
+
+void BM_HtmlWords(benchmark::State& state)
+{
+    const QString html = page(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(htmlWords(html));
+    state.SetBytesProcessed(state.iterations() * html.size() * 2);
+}
+BENCHMARK(BM_HtmlWords)->Arg(100)->Arg(10000);
+
+struct NullShell : Shell {
+    int msgBox(const QString&, int, const QString&) override { return 1; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    void beep() override {}
+    void setBusyPointer(bool) override {}
+    void processPendingEvents() override {}
+    QString clipboardText() override { return {}; }
+    void clearClipboard() override {}
+    void setClipboardText(const QString&) override {}
+    DocumentWindow* createDocumentWindow() override { return nullptr; }
+    EditBuffer* activeChildTextBox() override { return nullptr; }
+    EditBuffer* focusedTextControl() override { return nullptr; }
+    void arrangeWindows(WindowArrangement) override {}
+    void quitApplication() override {}
+    void showHelp(const QString&) override {}
+    int screenWidthTwips() const override { return 19200; }
+    int screenHeightTwips() const override { return 14400; }
+    int runCommonDialog(CommonDialog&, CommonDialog::Action) override { return CommonDialog::CancelledError; }
+    void showForm(FormModel&, FormShow) override {}
+};
+
+// Every word but the known ones is unknown: "qick" and "dgo" in each paragraph.
+struct SmallDictionary : SpellEngine {
+    QSet<QString> known{"The", "brown", "fox", "jumps", "ov\u00e9r", "the", "lazy", "dog", "again", "Bench"};
+    bool isCorrect(const QString& w) override { return known.contains(w); }
+    QStringList suggestions(const QString&) override { return {QStringLiteral("quick")}; }
+    bool addToPersonal(const QString&) override { return true; }
+};
+
+// Changes every unknown word of the page, one Change at a time.
+void BM_SpellingChangeEach(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    NullShell shell;
+    SettingsStore settings(dir.filePath("s.ini"));
+    Session session(shell, settings);
+    SmallDictionary engine;
+    const QString html = page(int(state.range(0)));
+    for (auto _ : state) {
+        QString text = html;
+        SpellingDialog dialog(session, text, engine);
+        dialog.setShown(dialog.start());
+        while (dialog.isShown())
+            dialog.change();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_SpellingChangeEach)->Arg(100)->Arg(2000);
+
+} // namespace

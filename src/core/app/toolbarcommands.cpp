@@ -1,0 +1,74 @@
+#include "toolbarcommands.h"
+
+#include "controlname.h"
+#include "quicktags.h"
+#include "session.h"
+#include "tooltipmodel.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::array<ToolbarImageEntry, 17> Images{{
+    {"New file", "mnuNew"},
+    {"Open existing file", "mnuOpen"},
+    {"Save File", "mnuSave"},
+    {"Cut", "mnuCut"},
+    {"Copy", "mnuCopy"},
+    {"Paste", "mnuPaste"},
+    {"Create Heading", "mnuHeader"},
+    {"Create Anchor", "mnuAnchor"},
+    {"Insert Bullet Text", "mnuBullet"},
+    {"Insert Horizontal Line", "mnuHorizontal"},
+    {"Insert Hypertext Link", "mnuLink"},
+    {"Insert Graphic Image", "mnuGraphic"},
+    {"Rotate Windows", ""},
+    {"Mark Paragraph", "mnuParagraph2"},
+    {"Insert Break <BR>", "mnuBreak"},
+    {"Help", "mnuOnlineHelp"},
+    {"Browser", "mnuOpenBrowser"},
+}};
+
+// The context menu's entries and the commands they share.
+constexpr std::array<std::pair<const char*, const char*>, 9> ContextEntries{{
+    {"popcut", "mnuCut"},
+    {"popcopy", "mnuCopy"},
+    {"poppaste", "mnuPaste"},
+    {"popbold", "mnuBold"},
+    {"popitalic", "mnuItalic"},
+    {"popbreak", "mnuBreak"},
+    {"poppara", "mnuParagraph2"},
+    {"popcenter", "mnuCentered"},
+    {"mnuTemp", "mnuUsetemplate"},
+}};
+
+} // namespace
+
+const ToolbarImageEntry& toolbarImage(int index) { return Images.at(size_t(index)); }
+
+void rotateWindows(Session& s)
+{
+    if (DocumentWindow* w = s.activeDocument())
+        w->sendToBack();
+}
+
+void registerToolbarCommands(Session& s)
+{
+    CommandRegistry& c = s.commands();
+    for (int i = 0; i < int(Images.size()); ++i) {
+        const QString command = QString::fromLatin1(Images[size_t(i)].command);
+        if (i == RotateWindowsImage)
+            c.add(arrayName("Thebutton", i), [&s] { rotateWindows(s); });
+        else
+            // Looked up when clicked: the command may be installed after the toolbar.
+            c.add(arrayName("Thebutton", i), [&s, command] { s.commands().run(command); });
+    }
+    for (int k = 0; k < QuickTagCount; ++k)
+        c.add(arrayName("Thebutton2", k), [&s, k] { runQuickTag(s, k); });
+    // Registered first; a subsystem that installs its own entry handler replaces these.
+    for (const auto& [entry, command] : ContextEntries) {
+        const QString target = QString::fromLatin1(command);
+        c.add(QString::fromLatin1(entry), [&s, target] { s.commands().run(target); });
+    }
+    s.hideTooltip = [&s] { s.ext<TooltipModel>().hide(); };
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Session;
+
+// What the toolbar images do: image i runs the command of a menu entry, by name, except
+// "Rotate Windows", which is the toolbar's own.
+struct ToolbarImageEntry {
+    const char* tooltip;
+    const char* command;  // "" for Rotate Windows
+};
+
+constexpr int RotateWindowsImage = 12;
+
+// The entry of image 0..16.
+const ToolbarImageEntry& toolbarImage(int index);
+
+// The active document's window (through the table) goes behind the other child windows.
+void rotateWindows(Session& session);
+
+// Installs `Thebutton`(0..16), `Thebutton2`(0..9), the context entries and the tooltip hook.
+void registerToolbarCommands(Session& session);

@@ -1,0 +1,90 @@
+#include "browserform.h"
+
+#include "browserpreview.h"
+#include "dialogfailure.h"
+
+#include "app/messagebox.h"
+#include "app/session.h"
+#include "app/settingsstore.h"
+#include "app/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+const QString Browserform::InstructionsText =
+    QStringLiteral("The Keystrokes represent the shortcut keys required to reload ")
+    + QStringLiteral("the document in the browser.  Do NOT change without advice from Technical Support  ")
+    + QStringLiteral("For detail, please click on the Instructions button below.");
+
+const QString Browserform::LongInstructions = [] {
+    const QStringList lines{
+        QStringLiteral("There are four (4) keystroke elements, each separated by a semi-colon:"),
+        QStringLiteral("    Keys for Reloading File in Netscape"),
+        QStringLiteral("    Keys for Opening File in Netscape"),
+        QStringLiteral("    Keys for Reloading File in Other browser"),
+        QStringLiteral("    Keys for Opening File in Other browser"),
+        QString(),
+        QStringLiteral("ALT key is represented by a % symbol; CTRL is represented by a ^ symbol; Shift is "
+                       "represented by a + symbol; {Enter} represents the ENTER key.  "),
+        QString(),
+        QStringLiteral("Example: %(VR) sends the V and R keys while ALT is pressed.  ^F send the F key while "
+                       "CTRL is pressed."),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}();
+
+Browserform::Browserform(Session& session) : FormModel(QStringLiteral("Browserform")), m_session(session) {}
+
+void Browserform::load()
+{
+    Exefield = m_session.BrowserPath;
+    Keystrokesfield = m_session.BrowserKeystrokes;
+    Instructions = InstructionsText;
+    emit changed();
+}
+
+void Browserform::browse()
+{
+    dialogcontrol.CancelError = true;
+    dialogcontrol.Flags = 0;
+    // Programs live here on Linux; the filter shows executable files of any name.
+    dialogcontrol.InitDir = QStringLiteral("/usr/bin");
+    dialogcontrol.Filter = QStringLiteral("Executable Files(*.exe)|*.exe");
+    const int rc = m_session.shell().runCommonDialog(dialogcontrol, CommonDialog::Action::Open);
+    if (rc == 0) {
+        Exefield = dialogcontrol.FileName;
+        emit changed();
+    } else if (rc != CommonDialog::CancelledError) {
+        m_session.shell().msgBox(dialogFailureText(rc), Msg::OkOnly + Msg::Exclamation, m_session.ApplicationTitle);
+    }
+}
+
+void Browserform::okButton(int index)
+{
+    switch (index) {
+    case 0: ok(); break;
+    case 1:
+        // The dialog stays open: the author reads the explanation, then decides.
+        m_session.shell().msgBox(LongInstructions, Msg::OkOnly, m_session.ApplicationTitle);
+        break;
+    case 2: unload(); break;
+    default: break;
+    }
+}
+
+void Browserform::ok()
+{
+    Session& s = m_session;
+    s.BrowserPath = Exefield.trimmed();
+    s.BrowserKeystrokes = Keystrokesfield.trimmed();
+    s.settings().write("Defaults", "Browser", s.BrowserPath);
+    s.settings().write("Defaults", "SendKeys", s.BrowserKeystrokes);
+    const QString path = previewFilePath(s);
+    if (!path.isEmpty() && !QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<HTML><HEAD><TITLE>TEST</TITLE></HEAD></BODY></HTML>\r\n");
+    }
+    unload();
+}

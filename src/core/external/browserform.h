@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/commondialog.h"
+#include "app/formmodel.h"
+
+#include <QString>
+#include <memory>
+
+class Session;
+
+// Browser Setup (`Browserform`): the browser's path and its keystroke string.
+class Browserform : public FormModel {
+    Q_OBJECT
+public:
+    explicit Browserform(Session& session);
+
+    static constexpr int Width = 6315;
+    static constexpr int Height = 2790;
+    static const QString InstructionsText;
+    static const QString LongInstructions;
+
+    QString Exefield;
+    QString Keystrokesfield;
+    QString Instructions;
+    CommonDialog dialogcontrol;
+
+    // Load: the fields from the settings.
+    void load();
+    // `Browserbutton`: pick the program.
+    void browse();
+    // `OKbutton`(0): store both and unload; (1): the long instructions; (2): unload.
+    void okButton(int index);
+
+private:
+    void ok();
+    Session& m_session;
+};
+
+// The state of the browser commands for the run.
+struct BrowserState {
+    qint32 BrowserTaskId = 0;
+    std::unique_ptr<Browserform> form;
+};

@@ -1,0 +1,207 @@
+#include "browserpreview.h"
+
+#include "browserform.h"
+#include "externalservices.h"
+#include "keystrokes.h"
+
+#include "app/documentwindow.h"
+#include "app/editbuffer.h"
+#include "app/messagebox.h"
+#include "app/session.h"
+#include "app/shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString TestPage = QStringLiteral("<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY></BODY> </HTML>");
+
+QString baseTag(const QString& documentFileName)
+{
+    const QString folder = QFileInfo(documentFileName).absolutePath();
+    QString href = QUrl::fromLocalFile(folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/'))
+                       .toString(QUrl::FullyEncoded);
+    href.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    return QStringLiteral("<BASE HREF=\"") + href + QStringLiteral("\">");
+}
+
+// A folder of our own for the preview: made if missing, and readable by the user alone.
+bool ownFolder(const QString& path)
+{
+    QFileInfo info(path);
+    if (!info.exists() && !QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    info.refresh();
+    return info.isDir() && info.isWritable();
+}
+
+// Parsed keys to the active window; a malformed element sends nothing.
+void sendKeys(Session& s, const QString& element, const QString& typedPath, bool openFile)
+{
+    WindowDriver* windows = s.ext<ExternalServices>().windows;
+    const std::optional<KeySequence> keys = parseKeystrokes(element);
+    if (!windows || !keys)
+        return;
+    KeySequence all = *keys;
+    if (openFile) {
+        all << literalKeys(typedPath);
+        all << KeyAction{KeyAction::Press, QStringLiteral("Return")};
+    }
+    windows->sendKeys(all, openFile);
+}
+
+bool activateCaption(Session& s, const QString& caption)
+{
+    WindowDriver* windows = s.ext<ExternalServices>().windows;
+    return windows && windows->activateByCaption(caption);
+}
+
+bool activateTask(Session& s)
+{
+    WindowDriver* windows = s.ext<ExternalServices>().windows;
+    const qint32 task = s.ext<BrowserState>().BrowserTaskId;
+    return windows && task != 0 && windows->activateByProcess(task);
+}
+
+void startBrowser(Session& s, const QString& path, qint64 length)
+{
+    Shell& shell = s.shell();
+    shell.setBusyPointer(true);
+    ProgramStarter::Result r;
+    if (ProgramStarter* starter = s.ext<ExternalServices>().starter)
+        r = starter->start(s.BrowserPath.trimmed(), length > 0 ? QStringList{path} : QStringList{});
+    if (r.started) {
+        s.ext<BrowserState>().BrowserTaskId = qint32(r.processId);
+        return;
+    }
+    shell.setBusyPointer(false);
+    shell.msgBox(s.BrowserPath.toUpper() + QStringLiteral(" file could not be opened.  If the browser is ")
+                     + QStringLiteral("already running, please open it by pressing Alt+Tab once or ")
+                     + QStringLiteral("several times.  Then, from the browser's File menu, open the ")
+                     + path.toUpper() + QStringLiteral(" file.  After, you should be able to swith ")
+                     + QStringLiteral("between the browser and the editor by clicking on the Browser button."),
+                 Msg::OkOnly + Msg::Exclamation, s.ApplicationTitle);
+}
+
+} // namespace
+
+BrowserWay browserWay(const QString& browserPath)
+{
+    if (browserPath.contains(QLatin1String("netscape"), Qt::CaseInsensitive))
+        return BrowserWay::Netscape;
+    if (browserPath.contains(QLatin1String("explor"), Qt::CaseInsensitive))
+        return BrowserWay::Explorer;
+    return BrowserWay::Other;
+}
+
+QString previewPage(const QString& text, const QString& documentFileName)
+{
+    QString page;
+    if (text.trimmed().isEmpty()) {
+        page = TestPage;
+    } else {
+        const qsizetype p = text.indexOf(QLatin1String("</TITLE>"), 0, Qt::CaseInsensitive);
+        page = p >= 0 ? QStringLiteral("<HTML><HEAD><TITLE>TEST") + text.mid(p) : text;
+    }
+    if (documentFileName.isEmpty())
+        return page;
+    const qsizetype head = page.indexOf(QLatin1String("<HEAD"), 0, Qt::CaseInsensitive);
+    const qsizetype close = head >= 0 ? page.indexOf(QLatin1Char('>'), head) : -1;
+    const qsizetype at = close >= 0 ? close + 1 : 0;
+    return page.insert(at, baseTag(documentFileName));
+}
+
+std::array<QString, 4> keystrokeElements(const QString& keystrokes)
+{
+    const QStringList parts = (keystrokes + QStringLiteral(";;;")).split(QLatin1Char(';'));
+    return {parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(), parts[3].trimmed()};
+}
+
+QString previewDirectory(Session& s)
+{
+    const QString own = s.AppDirectory + QStringLiteral("temp");
+    const QFileInfo ownInfo(own);
+    if (ownInfo.isDir() ? ownInfo.isWritable() : QFileInfo(s.AppDirectory).isWritable()) {
+        if (ownFolder(own))
+            return own;
+    }
+    const QString data = s.ext<ExternalServices>().dataDirectory;
+    if (!data.isEmpty() && ownFolder(data + QStringLiteral("/temp")))
+        return data + QStringLiteral("/temp");
+    return {};
+}
+
+QString previewFilePath(Session& s)
+{
+    const QString dir = previewDirectory(s);
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/temp.htm");
+}
+
+void runBrowserPreview(Session& s)
+{
+    if (s.BrowserPath.trimmed().isEmpty()) {
+        showBrowserSetup(s);
+        return;
+    }
+    // The active child's text; with the frames designer in front, the active document's.
+    EditBuffer* box = s.shell().activeChildTextBox();
+    DocumentWindow* document = s.openDocument(s.ActiveDocument);
+    if (!box && document)
+        box = &document->textbox();
+    const QString fileName = document ? document->dialogcontrol().FileName : QString();
+    const QString page = previewPage(box ? box->text() : QString(), fileName);
+
+    const QString path = previewFilePath(s);
+    qint64 length = 0;
+    if (!path.isEmpty()) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write((page + QStringLiteral("\r\n")).toUtf8());
+            file.close();
+            length = QFileInfo(path).size();
+        }
+    }
+    const std::array<QString, 4> keys = keystrokeElements(s.BrowserKeystrokes);
+
+    switch (browserWay(s.BrowserPath)) {
+    case BrowserWay::Netscape:
+        if (activateCaption(s, QStringLiteral("Netscape - [TEST]")))
+            sendKeys(s, keys[0], path, false);
+        else if (activateTask(s) || activateCaption(s, QStringLiteral("Netscape")))
+            sendKeys(s, keys[1], path, true);
+        else
+            startBrowser(s, path, length);
+        break;
+    case BrowserWay::Explorer:
+        if (activateCaption(s, QStringLiteral("TEST - Microsoft")))
+            sendKeys(s, keys[2], path, false);
+        else if (activateTask(s))
+            sendKeys(s, keys[3], path, true);
+        else
+            startBrowser(s, path, length);
+        break;
+    case BrowserWay::Other:
+        // Today's browsers caption their window with the page title first. "%(VR)" was
+        // View > Reload of old browsers; F5 reloads in today's.
+        if (activateCaption(s, QStringLiteral("TEST")))
+            sendKeys(s, keys[2] == QLatin1String("%(VR)") ? QStringLiteral("{F5}") : keys[2], path, false);
+        else
+            startBrowser(s, path, length);
+        break;
+    }
+    s.shell().setBusyPointer(false);
+}
+
+void showBrowserSetup(Session& s)
+{
+    BrowserState& state = s.ext<BrowserState>();
+    if (!state.form)
+        state.form = std::make_unique<Browserform>(s);
+    if (!state.form->isShown())
+        state.form->load();
+    s.shell().showForm(*state.form, FormShow::Modeless);
+}

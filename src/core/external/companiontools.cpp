@@ -1,0 +1,18 @@
+#include "companiontools.h"
+
+#include "externalservices.h"
+
+#include "app/messagebox.h"
+#include "app/session.h"
+#include "app/shell.h"
+
+void startCompanion(Session& s, const QString& program, bool showFailure)
+{
+    ProgramStarter::Result r;
+    if (ProgramStarter* starter = s.ext<ExternalServices>().starter)
+        r = starter->start(s.AppDirectory + program, {});
+    else
+        r.error = QStringLiteral("No program can be started here");
+    if (!r.started && showFailure)
+        s.shell().msgBox(r.error + QLatin1Char('.'), Msg::OkOnly + Msg::Exclamation, s.ApplicationTitle);
+}

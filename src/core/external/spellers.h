@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/commondialog.h"
+
+#include <QString>
+
+class Session;
+
+// Whether `SpellerPath` names a program: not blank, and not the "NOT SPEC..." placeholder.
+bool spellerPathSet(const QString& spellerPath);
+
+// Tools > MS Word Speller: the whole text through the clipboard into "Word.Basic" and back.
+void runWordSpeller(Session& session);
+// Tools > Other Speller.
+void runOtherSpeller(Session& session);
+// Tools > Select Speller.
+void runSelectSpeller(Session& session);
+
+// The main window's `dialogcontrol2`, used to pick the speller.
+struct SpellerState {
+    CommonDialog dialogcontrol2;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "htmlwords.h"
+
+#include "app/formmodel.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class Session;
+class SpellEngine;
+
+// The spelling dialog (`Spellform`): walks the words of an HTML text, stops at each one
+// the dictionary does not know and changes the text as the author decides. Tags are
+// never touched: a changed word replaces the word's own characters only.
+class SpellingDialog : public FormModel {
+    Q_OBJECT
+public:
+    SpellingDialog(Session& session, QString& text, SpellEngine& engine);
+
+    static const QString CompleteMessage;
+
+    // The word in question, the text around it, the dictionary's suggestions and the
+    // replacement (the first suggestion, or the word itself).
+    QString NotInDictionary;
+    QString ContextBefore;
+    QString ContextAfter;
+    QStringList Suggestions;
+    QString ChangeTo;
+
+    // Finds the first unknown word; false when there is none.
+    bool start();
+
+    void change();
+    void changeAll();
+    void ignore();
+    void ignoreAll();
+    // Into the personal dictionary.
+    void addWord();
+    void close();
+    void selectSuggestion(int index);
+
+    // The text as changed so far.
+    const QString& text() const { return m_text; }
+
+private:
+    // Finds the next unknown word from m_next on, applying Change All on the way.
+    bool findNext();
+    // Past the current word, to the next unknown one or the end.
+    void next();
+    // Replaces the current word's characters.
+    void replaceCurrent(const QString& replacement);
+    void show(const QList<HtmlWord>& words, int index);
+
+    Session& m_session;
+    QString& m_text;
+    SpellEngine& m_engine;
+    QList<HtmlWord> m_words;  // as found in the text before any change
+    int m_next = 0;           // index in m_words of the current word
+    int m_delta = 0;          // how far the changes so far moved the words after them
+    HtmlWord m_current;       // with its pieces where they are now
+    QSet<QString> m_ignored;
+    QHash<QString, QString> m_changeAll;
+};

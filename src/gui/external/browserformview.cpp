@@ -1,0 +1,68 @@
+#include "browserformview.h"
+
+#include "app/dialogs.h"
+#include "app/twips.h"
+
+#include "external/browserform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
+    : QDialog(parent), m_model(model), m_exe(new QLineEdit(this)), m_keys(new QLineEdit(this)),
+      m_instructions(new QLabel(this))
+{
+    setObjectName("Browserform");
+    setWindowTitle("Browser Setup");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    Dialogs::setDesignLook(this, Browserform::Width, Browserform::Height);
+
+    auto* label3 = new QLabel("Browser Executable File Name:", this);
+    label3->setObjectName("Label3");
+    label3->setGeometry(Twips::rect(120, 120, 3000, 255));
+    m_exe->setObjectName("Exefield");
+    m_exe->setGeometry(Twips::rect(120, 390, 4800, 315));
+    label3->setBuddy(m_exe);
+    QPushButton* browse = new QPushButton("&Browse", this);
+    browse->setObjectName("Browserbutton");
+    browse->setGeometry(Twips::rect(5040, 360, 1095, 375));
+
+    auto* label1 = new QLabel("Keystrokes:", this);
+    label1->setObjectName("Label1");
+    label1->setGeometry(Twips::rect(120, 840, 1200, 255));
+    m_keys->setObjectName("Keystrokesfield");
+    m_keys->setGeometry(Twips::rect(1320, 810, 3600, 315));
+    label1->setBuddy(m_keys);
+
+    m_instructions->setObjectName("Instructions");
+    m_instructions->setGeometry(Twips::rect(120, 1260, 6015, 795));
+    m_instructions->setWordWrap(true);
+
+    QPushButton* ok = Dialogs::button(this, "OKbutton", 0, "&OK", Twips::rect(2160, 2190, 1215, 375));
+    QPushButton* instructions = Dialogs::button(this, "OKbutton", 1, "&Instructions", Twips::rect(3540, 2190, 1215, 375));
+    QPushButton* close = Dialogs::button(this, "OKbutton", 2, "&Close", Twips::rect(4920, 2190, 1215, 375));
+    ok->setDefault(true);
+
+    connect(m_exe, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.Exefield = t; });
+    connect(m_keys, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.Keystrokesfield = t; });
+    connect(browse, &QPushButton::clicked, this, [this] { m_model.browse(); });
+    connect(ok, &QPushButton::clicked, this, [this] { m_model.okButton(0); });
+    connect(instructions, &QPushButton::clicked, this, [this] { m_model.okButton(1); });
+    connect(close, &QPushButton::clicked, this, [this] { m_model.okButton(2); });
+    connect(&m_model, &FormModel::changed, this, &BrowserformView::refresh);
+    refresh();
+    Dialogs::centreOnScreen(this);
+}
+
+void BrowserformView::refresh()
+{
+    if (m_exe->text() != m_model.Exefield)
+        m_exe->setText(m_model.Exefield);
+    if (m_keys->text() != m_model.Keystrokesfield)
+        m_keys->setText(m_model.Keystrokesfield);
+    m_instructions->setText(m_model.Instructions);
+}
+
+void BrowserformView::reject() { m_model.okButton(2); }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDialog>
+
+class Browserform;
+class QLabel;
+class QLineEdit;
+
+// Browser Setup (`Browserform`), shown without modality.
+class BrowserformView : public QDialog {
+    Q_OBJECT
+public:
+    BrowserformView(Browserform& model, QWidget* parent);
+
+    void reject() override;
+
+private:
+    void refresh();
+
+    Browserform& m_model;
+    QLineEdit* m_exe;
+    QLineEdit* m_keys;
+    QLabel* m_instructions;
+};

@@ -1,0 +1,216 @@
+#include "xdowindowdriver.h"
+
+#include <QString>
+#include <QStringList>
+
+extern "C" {
+#include <xdo.h>
+}
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+
+#include <vector>
+
+namespace {
+
+constexpr useconds_t KeyDelay = 12000;
+
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// X errors (a window gone meanwhile) must not end the editor: they are ignored while
+// the driver talks to the display.
+class ErrorGuard {
+public:
+    explicit ErrorGuard(Display* display) : m_display(display), m_old(XSetErrorHandler(ignoreXErrors)) {}
+    ~ErrorGuard()
+    {
+        XSync(m_display, False);
+        XSetErrorHandler(m_old);
+    }
+
+private:
+    Display* m_display;
+    int (*m_old)(Display*, XErrorEvent*);
+};
+
+QString windowName(Display* display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, netName, 0, 4096, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(count));
+        XFree(data);
+        if (type == utf8)
+            return name;
+    }
+    char* old = nullptr;
+    if (XFetchName(display, window, &old) && old) {
+        const QString name = QString::fromLatin1(old);
+        XFree(old);
+        return name;
+    }
+    return {};
+}
+
+std::vector<Window> search(const xdo_t* x, const xdo_search_t& query)
+{
+    Window* list = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> out;
+    if (xdo_search_windows(x, &query, &list, &count) == XDO_SUCCESS && list) {
+        out.assign(list, list + count);
+    }
+    free(list);
+    return out;
+}
+
+// Whether a window manager runs that activates windows on request.
+bool windowManagerActivates(Display* display)
+{
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 1024, False, XA_ATOM, &type, &format,
+                           &count, &after, &data)
+            == Success
+        && data) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !found; ++i)
+            found = atoms[i] == active;
+        XFree(data);
+    }
+    return found;
+}
+
+} // namespace
+
+XdoWindowDriver::XdoWindowDriver(const QByteArray& display) : m_display(display) {}
+
+XdoWindowDriver::~XdoWindowDriver()
+{
+    if (m_xdo)
+        xdo_free(m_xdo);
+}
+
+bool XdoWindowDriver::connect()
+{
+    if (m_xdo)
+        return true;
+    if (m_tried)
+        return false;
+    m_tried = true;
+    const QByteArray display = m_display.isEmpty() ? qgetenv("DISPLAY") : m_display;
+    if (display.isEmpty())
+        return false;
+    m_xdo = xdo_new(display.constData());
+    if (m_xdo)
+        m_xdo->quiet = 1;
+    return m_xdo != nullptr;
+}
+
+bool XdoWindowDriver::available() { return connect(); }
+
+bool XdoWindowDriver::activate(unsigned long window)
+{
+    ErrorGuard guard(m_xdo->xdpy);
+    // With a window manager: its own activation (desktop, stacking, focus).
+    if (windowManagerActivates(m_xdo->xdpy) && xdo_activate_window(m_xdo, window) == XDO_SUCCESS) {
+        xdo_wait_for_window_active(m_xdo, window, 1);
+        return true;
+    }
+    // Without one: raise it and give it the input focus.
+    xdo_raise_window(m_xdo, window);
+    if (xdo_focus_window(m_xdo, window) != XDO_SUCCESS)
+        return false;
+    XSync(m_xdo->xdpy, False);
+    Window focused = 0;
+    return xdo_get_focused_window(m_xdo, &focused) == XDO_SUCCESS && focused == window;
+}
+
+bool XdoWindowDriver::activateByCaption(const QString& caption)
+{
+    if (!connect() || caption.isEmpty())
+        return false;
+    xdo_search_t query{};
+    query.winname = ".";
+    query.searchmask = SEARCH_NAME;
+    query.require = xdo_search_t::SEARCH_ANY;
+    query.max_depth = -1;
+    query.only_visible = 1;
+    query.searchmask |= SEARCH_ONLYVISIBLE;
+    Window prefix = 0;
+    Window exact = 0;
+    {
+        ErrorGuard guard(m_xdo->xdpy);
+        for (Window w : search(m_xdo, query)) {
+            const QString name = windowName(m_xdo->xdpy, w);
+            if (name == caption) {
+                exact = w;
+                break;
+            }
+            if (!prefix && name.startsWith(caption))
+                prefix = w;
+        }
+    }
+    if (exact)
+        return activate(exact);
+    return prefix && activate(prefix);
+}
+
+bool XdoWindowDriver::activateByProcess(qint64 processId)
+{
+    if (!connect() || processId <= 0 || processId > 0x7fffffff)
+        return false;
+    xdo_search_t query{};
+    query.pid = int(processId);
+    query.searchmask = SEARCH_PID | SEARCH_ONLYVISIBLE;
+    query.only_visible = 1;
+    query.require = xdo_search_t::SEARCH_ALL;
+    query.max_depth = -1;
+    Window found = 0;
+    {
+        ErrorGuard guard(m_xdo->xdpy);
+        for (Window w : search(m_xdo, query))
+            if (!windowName(m_xdo->xdpy, w).isEmpty()) {
+                found = w;
+                break;
+            }
+    }
+    return found && activate(found);
+}
+
+bool XdoWindowDriver::sendKeys(const KeySequence& keys, bool wait)
+{
+    if (!connect())
+        return false;
+    ErrorGuard guard(m_xdo->xdpy);
+    bool ok = true;
+    for (const KeyAction& k : keys) {
+        const QByteArray key = k.key.toUtf8();
+        int rc = XDO_SUCCESS;
+        switch (k.kind) {
+        case KeyAction::Down: rc = xdo_send_keysequence_window_down(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
+        case KeyAction::Up: rc = xdo_send_keysequence_window_up(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
+        case KeyAction::Press: rc = xdo_send_keysequence_window(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
+        case KeyAction::Text: rc = xdo_enter_text_window(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
+        }
+        ok = ok && rc == XDO_SUCCESS;
+    }
+    if (wait)
+        XSync(m_xdo->xdpy, False);
+    else
+        XFlush(m_xdo->xdpy);
+    return ok;
+}
