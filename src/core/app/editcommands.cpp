@@ -1,6 +1,5 @@
 #include "editcommands.h"
 
-#include "controlname.h"
 #include "editbuffer.h"
 #include "session.h"
 #include "shell.h"
@@ -72,10 +71,7 @@ void registerEditCommands(Session& s)
     c.add("mnuEdit", [&s] { runEditMenuOpened(s); });
     c.add("mnuUndo", [&s] { runUndo(s); });
     c.add("mnuSelectAll", [&s] { runSelectAll(s); });
-    for (const QString& name : {QStringLiteral("mnuCut"), QStringLiteral("popcut"), arrayName("Thebutton", 3)})
-        c.add(name, [&s] { runCut(s); });
-    for (const QString& name : {QStringLiteral("mnuCopy"), QStringLiteral("popcopy"), arrayName("Thebutton", 4)})
-        c.add(name, [&s] { runCopy(s); });
-    for (const QString& name : {QStringLiteral("mnuPaste"), QStringLiteral("poppaste"), arrayName("Thebutton", 5)})
-        c.add(name, [&s] { runPaste(s); });
+    c.add("mnuCut", [&s] { runCut(s); });
+    c.add("mnuCopy", [&s] { runCopy(s); });
+    c.add("mnuPaste", [&s] { runPaste(s); });
 }

@@ -1,6 +1,5 @@
 #include "windowcommands.h"
 
-#include "controlname.h"
 #include "messagebox.h"
 #include "session.h"
 #include "settingsstore.h"
@@ -63,6 +62,5 @@ void registerWindowCommands(Session& s)
     c.add("mnuArrange", [&s] { s.shell().arrangeWindows(WindowArrangement::ArrangeIcons); });
     c.add("mnuFonts", [&s] { runFontsCommand(s); });
     c.add("mnuOnlineHelp", [&s] { runOnlineHelp(s); });
-    c.add(arrayName("Thebutton", 15), [&s] { runOnlineHelp(s); });
     c.add("mnuTechInfo", [&s] { runTechInfo(s); });
 }

@@ -13,11 +13,8 @@ void registerDocumentsCommands(Session& s)
 {
     CommandRegistry& c = s.commands();
     c.add("mnuNew", [&s] { runNewCommand(s); });
-    c.add(arrayName("Thebutton", 0), [&s] { runNewCommand(s); });
     c.add("mnuOpen", [&s] { runOpenCommand(s); });
-    c.add(arrayName("Thebutton", 1), [&s] { runOpenCommand(s); });
     c.add("mnuSave", [&s] { runSaveCommand(s); });
-    c.add(arrayName("Thebutton", 2), [&s] { runSaveCommand(s); });
     c.add("mnuSaveas", [&s] { runSaveAsCommand(s); });
     for (int i = 0; i < 4; ++i)
         c.add(arrayName("mnuLastFile", i), [&s, i] { runRecentFileCommand(s, i); });
