@@ -1,7 +1,6 @@
 #include "fontcolorform.h"
 
-#include "markuptext.h"
-
+#include "app/blanks.h"
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
 #include "app/rgbtriplet.h"
@@ -34,7 +33,7 @@ void FontColorForm::colorsel()
 
 QString fontColorElement(const QString& colorbox, const QString& selected)
 {
-    return QStringLiteral("<FONT COLOR=\"#") + MarkupText::trimSpaces(colorbox) + QStringLiteral("\">") + selected +
+    return QStringLiteral("<FONT COLOR=\"#") + trimBlanks(colorbox) + QStringLiteral("\">") + selected +
            QStringLiteral("</FONT>");
 }
 

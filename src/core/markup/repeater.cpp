@@ -2,6 +2,7 @@
 
 #include "markuptext.h"
 
+#include "app/blanks.h"
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
 #include "app/selectionrequired.h"
@@ -36,7 +37,7 @@ void runSetRepeaterCommand(Session& session)
     if (!box)
         return;
     Shell& shell = session.shell();
-    const RepeaterParse r = parseRepeaterSample(MarkupText::trimSpaces(box->selText()));
+    const RepeaterParse r = parseRepeaterSample(trimBlanks(box->selText()));
     if (!r.sample) {
         shell.msgBox(r.error, Msg::OkOnly + Msg::Exclamation, session.ApplicationTitle);
         return;

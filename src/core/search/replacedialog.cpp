@@ -1,7 +1,7 @@
 #include "replacedialog.h"
 
 #include "searchstate.h"
-#include "textsearch.h"
+#include "app/blanks.h"
 
 #include "app/controlname.h"
 #include "app/editbuffer.h"
@@ -42,7 +42,7 @@ void ReplaceDialog::okButton(int index)
         close();
         return;
     }
-    if (TextSearch::trimBlanks(Replacebox0).isEmpty() || TextSearch::trimBlanks(Replacebox1).isEmpty()) {
+    if (trimBlanks(Replacebox0).isEmpty() || trimBlanks(Replacebox1).isEmpty()) {
         m_session.shell().msgBox(QStringLiteral("Please specify both 'search' and 'replace' text."), Msg::OkOnly,
                                  m_session.ApplicationTitle);
         return;

@@ -1,7 +1,7 @@
 #include "searchdialog.h"
 
 #include "searchstate.h"
-#include "textsearch.h"
+#include "app/blanks.h"
 
 #include "app/controlname.h"
 #include "app/editbuffer.h"
@@ -70,7 +70,7 @@ void SearchDialog::findNext()
     emit changed();
     SearchState& state = m_session.ext<SearchState>();
     state.SearchText = searchbox0;
-    if (TextSearch::trimBlanks(state.SearchText).isEmpty())
+    if (trimBlanks(state.SearchText).isEmpty())
         return;
     EditBuffer* box = m_session.shell().activeChildTextBox();
     if (!box)

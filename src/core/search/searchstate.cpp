@@ -1,6 +1,6 @@
 #include "searchstate.h"
 
-#include "textsearch.h"
+#include "app/blanks.h"
 
 #include "app/editbuffer.h"
 #include "app/session.h"
@@ -24,7 +24,7 @@ bool selectNext(EditBuffer& box, const QString& text, int from, Qt::CaseSensitiv
 void FindNextOrReplace(Session& s, int action)
 {
     SearchState& state = s.ext<SearchState>();
-    if (TextSearch::trimBlanks(state.SearchText).isEmpty())
+    if (trimBlanks(state.SearchText).isEmpty())
         return;
     EditBuffer* box = s.shell().activeChildTextBox();
     if (!box || box->length() == 0)

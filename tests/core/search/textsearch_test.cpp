@@ -1,5 +1,5 @@
 #include "app/memoryeditbuffer.h"
-#include "search/textsearch.h"
+#include "app/blanks.h"
 
 #include <gtest/gtest.h>
 
@@ -27,11 +27,11 @@ TEST(ChunkedIndexOf, AgreesWithAWholeTextSearch)
     }
 }
 
-TEST(TextSearch, TrimBlanksRemovesSpacesOnly)
+TEST(Blanks, TrimBlanksRemovesSpacesOnly)
 {
-    EXPECT_EQ(TextSearch::trimBlanks("   "), "");
-    EXPECT_EQ(TextSearch::trimBlanks("  a b  "), "a b");
-    EXPECT_EQ(TextSearch::trimBlanks("\t"), "\t");
+    EXPECT_EQ(trimBlanks("   "), "");
+    EXPECT_EQ(trimBlanks("  a b  "), "a b");
+    EXPECT_EQ(trimBlanks("\t"), "\t");
 }
 
 } // namespace

@@ -1,8 +1,6 @@
-#include "markuptext.h"
+#include "blanks.h"
 
-namespace MarkupText {
-
-QString trimSpaces(const QString& text)
+QString trimBlanks(const QString& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -12,5 +10,3 @@ QString trimSpaces(const QString& text)
         --end;
     return text.mid(begin, end - begin);
 }
-
-} // namespace MarkupText
