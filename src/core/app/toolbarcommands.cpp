@@ -65,7 +65,7 @@ void registerToolbarCommands(Session& s)
     }
     for (int k = 0; k < QuickTagCount; ++k)
         c.add(arrayName("Thebutton2", k), [&s, k] { runQuickTag(s, k); });
-    // Registered first; a subsystem that installs its own entry handler replaces these.
+    // The context entries run the commands of their menu entries.
     for (const auto& [entry, command] : ContextEntries) {
         const QString target = QString::fromLatin1(command);
         c.add(QString::fromLatin1(entry), [&s, target] { s.commands().run(target); });

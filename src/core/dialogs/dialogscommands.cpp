@@ -25,9 +25,7 @@ void registerDialogsCommands(Session& s)
     c.add("mnuHeading2", [&s] { runHeadingCommand(s); });
     c.add("mnuHorizontal", [&s] { runRuleCommand(s); });
     c.add("mnuBreak", [&s] { OneStep::lineBreak(s); });
-    c.add("popbreak", [&s] { OneStep::lineBreak(s); });
     c.add("mnuParagraph2", [&s] { OneStep::paragraph(s); });
-    c.add("poppara", [&s] { OneStep::paragraph(s); });
     c.add("mnuReturn", [&s] { OneStep::returnToTop(s); });
     c.add("mnuGraphic", [&s] { runGraphicCommand(s); });
     c.add("mnuBullet", [&s] { runBulletCommand(s); });

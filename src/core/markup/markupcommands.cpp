@@ -38,10 +38,6 @@ void registerMarkupCommands(Session& s)
 
     for (const WrapRow& row : wrapRows())
         c.add(row.entry, [&s, &row] { runWrapCommand(s, row); });
-    // The context menu runs the Format menu's handlers.
-    c.add("popbold", [&s] { s.commands().run("mnuBold"); });
-    c.add("popitalic", [&s] { s.commands().run("mnuItalic"); });
-    c.add("popcenter", [&s] { s.commands().run("mnuCentered"); });
 
     c.add("mnuFont", [&s] { runFontSizeCommand(s); });
     c.add("mnuFontColor", [&s] { runFontColorCommand(s); });
@@ -60,5 +56,4 @@ void registerMarkupCommands(Session& s)
 
     c.add("mnuSetTemplate", [&s] { runSetRepeaterCommand(s); });
     c.add("mnuUsetemplate", [&s] { runUseRepeaterCommand(s); });
-    c.add("mnuTemp", [&s] { s.commands().run("mnuUsetemplate"); });
 }

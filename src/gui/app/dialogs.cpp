@@ -25,8 +25,9 @@ void setDesignLook(QWidget* form, int widthTwips, int heightTwips, double fontPo
         form->setPalette(pal);
     }
     form->setFixedSize(Twips::toPxX(widthTwips), Twips::toPxY(heightTwips));
-    form->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-    form->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed dialog border: title and close box, no minimize or maximize button.
+    form->setWindowFlags((form->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
+                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     centreOnScreen(form);
 }
 

@@ -27,6 +27,7 @@ TEST(DocumentTable, ReachingAClosedCellReopensAnEmptyWindowWithItsFlag)
     Session& s = t.start();
     t.newDocument("page");
     s.markActiveModified();
+    t.shell.answerNextMessage(Msg::No);  // the close prompt: close without saving
     t.run("mnuCloseForm");
     EXPECT_EQ(s.openDocument(1), nullptr);
     EXPECT_EQ(s.ActiveDocument, 1);  // keeps the closed window's index
