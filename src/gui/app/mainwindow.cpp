@@ -205,7 +205,9 @@ void MainWindow::applyActionState(const QString& name)
     if (!a)
         return;
     const ControlStates::State s = m_session.controls().state(name);
-    if (!m_menus.contains(name))
+    if (name.startsWith(QLatin1String("mnuLastFile(")))
+        a->setText(QString(s.caption).replace(QLatin1Char('&'), QLatin1String("&&")));  // a path, shown as it is
+    else if (!m_menus.contains(name))
         a->setText(s.caption);
     a->setVisible(s.visible);
     // An entry runs, by menu or shortcut, only while it and every menu above it are enabled.

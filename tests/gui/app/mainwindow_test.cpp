@@ -167,3 +167,10 @@ TEST(MainWindowGui, AToolbarImageKeepsItsPressedPictureWhenReleasedOutside)
     EXPECT_TRUE(image->showsPressedPicture());
     EXPECT_EQ(t.s().documentCount(), 1);  // no click, no New
 }
+
+TEST(MainWindowGui, ARecentFileCaptionShowsItsPathAsItIs)
+{
+    GuiTestApp t;
+    t.s().controls().setCaption("mnuLastFile(0)", "/web/fish&chips.htm");
+    EXPECT_EQ(t.action("mnuLastFile(0)")->text(), "/web/fish&&chips.htm");
+}
