@@ -261,6 +261,7 @@ Masterform* MainWindow::createDocumentWindow()
     frame->setAttribute(Qt::WA_DeleteOnClose);
     form->attachTo(frame);
     frame->setWindowTitle(form->caption());
+    connect(form, &Masterform::captionChanged, this, &MainWindow::updateTitle);
     frame->setWindowIcon(form->windowIcon());
     connect(form, &Masterform::textboxRightClicked, this, [this](const QPoint& at) {
         if (contextMenuOpensOn(m_session, MouseButton::Right))
@@ -302,10 +303,24 @@ QWidget* MainWindow::activeChild() const
 
 void MainWindow::onSubWindowActivated(QMdiSubWindow* window)
 {
+    updateTitle();
     if (!window)
         return;
     if (auto* form = qobject_cast<Masterform*>(window->widget()))
         m_session.documentActivated(*form);
+}
+
+// The frame's caption, followed by the active document's as a desktop's window list and
+// task bar show it: "Tagloom v4.0 - [/web/index.htm]".
+void MainWindow::updateTitle()
+{
+    QString title = m_session.VersionTitle;
+    if (auto* form = qobject_cast<Masterform*>(activeChild())) {
+        const QString caption = form->caption().trimmed();
+        if (!caption.isEmpty())
+            title += QStringLiteral(" - [") + caption + QLatin1Char(']');
+    }
+    setWindowTitle(title);
 }
 
 void MainWindow::onImageClicked(int index)

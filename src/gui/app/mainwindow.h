@@ -49,6 +49,7 @@ private:
     bool effectivelyEnabled(const QString& name) const;
     void fillWindowList();
     void onSubWindowActivated(QMdiSubWindow* window);
+    void updateTitle();
     void onImageClicked(int index);
 
     Session& m_session;

@@ -36,6 +36,7 @@ void Masterform::setCaption(const QString& caption)
     setWindowTitle(caption);
     if (m_frame)
         m_frame->setWindowTitle(caption);
+    emit captionChanged();
 }
 
 void Masterform::setTextFont(const FontSpec& font)

@@ -34,6 +34,7 @@ public:
     void focusTextbox() override;
 
 signals:
+    void captionChanged();
     // Right button released over the text, at this global position.
     void textboxRightClicked(const QPoint& globalPosition);
     void textboxMouseMoved();

@@ -69,6 +69,7 @@ TEST(MainWindowGui, NewWritesTheSkeletonWithTheCaretOnTheEmptyLine)
     EXPECT_EQ(form->textbox().selStart(), 74 + 7);
     EXPECT_EQ(t.s().ActiveDocument, 1);
     EXPECT_EQ(form->caption(), "Untitled");
+    EXPECT_EQ(t.main().windowTitle(), "Tagloom v4.0 - [Untitled]");
     EXPECT_FALSE(t.s().isModified(1));
     // The document commands are on now.
     EXPECT_TRUE(t.main().menu("mnuFormat")->menuAction()->isEnabled());
