@@ -102,6 +102,35 @@ GridView::GridView(GridModel& model, QWidget* parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
+    if (model.fixedRows() > 0) {
+        // The fixed rows drawn again over the top of the viewport, so that they stay in
+        // view while the others scroll beneath. Clicks and the wheel pass through to the
+        // grid, which finds the cell under the pointer itself.
+        m_fixed = new QTableView(this);
+        m_fixed->setModel(m_items);
+        m_fixed->setSelectionModel(selectionModel());
+        m_fixed->setFocusPolicy(Qt::NoFocus);
+        m_fixed->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_fixed->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_fixed->setWordWrap(false);
+        m_fixed->setFrameShape(QFrame::NoFrame);
+        m_fixed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_fixed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_fixed->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        for (QHeaderView* h : {m_fixed->horizontalHeader(), m_fixed->verticalHeader()}) {
+            h->hide();
+            h->setSectionResizeMode(QHeaderView::Fixed);
+            h->setMinimumSectionSize(1);
+        }
+        for (int r = model.fixedRows(); r < model.rows(); ++r)
+            m_fixed->setRowHidden(r, true);
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_fixed->horizontalScrollBar(),
+                &QScrollBar::setValue);
+        connect(m_fixed->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(),
+                &QScrollBar::setValue);
+        m_fixed->show();
+    }
+
     applyRowHeights(0, model.rows());
     applyColWidths();
     showCurrentCell();
@@ -110,6 +139,10 @@ GridView::GridView(GridModel& model, QWidget* parent)
     setVisible(model.isVisible());
 
     connect(&model, &GridModel::rowsInserted, this, [this](int at, int n) {
+        if (m_fixed) {
+            for (int r = at; r < at + n; ++r)
+                m_fixed->setRowHidden(r, r >= m_grid.fixedRows());
+        }
         applyRowHeights(at, n);
         showSelection();
     });
@@ -127,8 +160,10 @@ GridView::GridView(GridModel& model, QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (m_syncing)
             return;
-        const int top = rowAt(0);
-        if (top >= m_grid.fixedRows())
+        // Under the fixed rows lies the row the scroll bar names; the first row seen below
+        // them comes that many rows later.
+        const int top = rowAt(0) + (m_fixed ? m_grid.fixedRows() : 0);
+        if (top >= m_grid.fixedRows() && top < m_grid.rows())
             m_grid.setTopRow(top);
     });
 }
@@ -138,14 +173,78 @@ GridView::~GridView() = default;
 void GridView::applyRowHeights(int first, int count)
 {
     const int last = std::min(first + count, m_grid.rows());
-    for (int r = std::max(first, 0); r < last; ++r)
-        setRowHeight(r, std::max(1, Twips::toPxY(m_grid.rowHeight(r))));
+    for (int r = std::max(first, 0); r < last; ++r) {
+        const int px = std::max(1, Twips::toPxY(m_grid.rowHeight(r)));
+        setRowHeight(r, px);
+        if (m_fixed && r < m_grid.fixedRows())
+            m_fixed->setRowHeight(r, px);
+    }
+    if (m_fixed && first < m_grid.fixedRows())
+        layoutFixedRows();
 }
 
 // A column's width leaves out the line between columns, which Qt draws inside it.
 void GridView::applyColWidth(int col)
 {
-    setColumnWidth(col, std::max(1, Twips::toPxX(m_grid.colWidth(col)) + (showGrid() ? 1 : 0)));
+    const int px = std::max(1, Twips::toPxX(m_grid.colWidth(col)) + (showGrid() ? 1 : 0));
+    setColumnWidth(col, px);
+    if (m_fixed)
+        m_fixed->setColumnWidth(col, px);
+}
+
+int GridView::fixedHeight() const
+{
+    int h = 0;
+    for (int r = 0; r < m_grid.fixedRows(); ++r)
+        h += rowHeight(r);
+    return h;
+}
+
+void GridView::layoutFixedRows()
+{
+    if (!m_fixed)
+        return;
+    const QRect v = viewport()->geometry();
+    m_fixed->setGeometry(v.x(), v.y(), v.width(), std::min(fixedHeight(), v.height()));
+    m_fixed->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    layoutFixedRows();
+}
+
+QModelIndex GridView::cellAt(const QPoint& pos) const
+{
+    if (m_fixed && pos.y() < m_fixed->height())
+        return m_fixed->indexAt(pos);
+    return indexAt(pos);
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!m_fixed || !index.isValid()) {
+        QTableView::scrollTo(index, hint);
+        return;
+    }
+    QScrollBar* bar = verticalScrollBar();
+    const int fixed = m_grid.fixedRows();
+    const int before = bar->value();
+    const bool syncing = m_syncing;
+    m_syncing = true;
+    QTableView::scrollTo(index, hint);
+    if (index.row() < fixed) {
+        // Always in view: only the column may have had to come into view.
+        bar->setValue(before);
+    } else if (index.row() < bar->value() + fixed) {
+        // The rows the scroll bar puts at the top lie under the fixed ones: bring the row
+        // out just below them.
+        bar->setValue(std::max(0, index.row() - fixed));
+    }
+    m_syncing = syncing;
+    if (!m_syncing)
+        m_grid.setTopRow(std::min(bar->value() + fixed, m_grid.rows() - 1));
 }
 
 void GridView::applyColWidths()
@@ -197,7 +296,7 @@ void GridView::extendSelectionTo(int row, int col)
 void GridView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
-    const QModelIndex i = indexAt(event->position().toPoint());
+    const QModelIndex i = cellAt(event->position().toPoint());
     if (i.isValid() && m_grid.userMoveTo(i.row(), i.column())) {
         m_pressed = true;
         scrollTo(i);
@@ -210,7 +309,7 @@ void GridView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_pressed || !(event->buttons() & Qt::LeftButton))
         return;
-    const QModelIndex i = indexAt(event->position().toPoint());
+    const QModelIndex i = cellAt(event->position().toPoint());
     if (i.isValid())
         extendSelectionTo(i.row(), i.column());
 }

@@ -1,6 +1,7 @@
 #include "builders/gridmodel.h"
 #include "builders/gridview.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -58,4 +59,39 @@ TEST(GridViewGui, ClicksAndKeysMoveTheModelsCurrentCellButNeverIntoFixedRows)
     EXPECT_EQ(view.model()->columnCount(), 2);
     grid.setVisible(false);
     EXPECT_FALSE(view.isVisible());
+}
+
+TEST(GridViewGui, TheHeaderRowStaysInViewWhileTheOthersScroll)
+{
+    GridModel grid(40, 2, 1, 0);
+    grid.setTextAt(0, 0, "Header");
+    GridView view(grid);
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const int header = view.rowHeight(0);
+    const int x = view.columnWidth(0) / 2;
+
+    ASSERT_TRUE(grid.setTopRow(20));
+    QTest::qWait(0);
+    // Row 20 is the first row seen below the header, and the top of the view is the header.
+    EXPECT_EQ(view.visualRect(view.model()->index(20, 0)).top(), header);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(x, header / 2));
+    EXPECT_EQ(grid.row(), 1);  // a click on the header moves nothing
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(x, header + header / 2));
+    EXPECT_EQ(grid.row(), 20);
+    EXPECT_EQ(grid.topRow(), 20);
+
+    // Moving up past the first row below the header brings that row out below it.
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(grid.row(), 19);
+    EXPECT_EQ(grid.topRow(), 19);
+    EXPECT_EQ(view.visualRect(view.model()->index(19, 0)).top(), header);
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.topRow(), 1);
+
+    // Scrolling by the bar writes the first row below the header back.
+    view.verticalScrollBar()->setValue(5);
+    EXPECT_EQ(grid.topRow(), 6);
 }
