@@ -166,7 +166,12 @@ void MailtoFormView::refresh()
     for (QWidget* w : m_modeControls)
         w->setEnabled(m_model.NewFormMode);
     for (int i = 0; i < MailtoForm::Types; ++i) {
-        m_pages[size_t(i)]->setVisible(m_model.PageVisible[size_t(i)]);
+        const bool show = m_model.PageVisible[size_t(i)];
+        const bool appears = show && !m_pages[size_t(i)]->isVisible();
+        m_pages[size_t(i)]->setVisible(show);
+        // A page comes back at its first entry, where the current cell stands.
+        if (appears && i < 4)
+            m_grids[size_t(i)]->scrollToTop();
     }
     for (int i = 0; i < 4; ++i) {
         setTextKeepingCaret(m_entries[size_t(i)], m_model.Entry[size_t(i)]);
