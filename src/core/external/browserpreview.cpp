@@ -4,6 +4,7 @@
 #include "externalservices.h"
 #include "keystrokes.h"
 
+#include "app/blanks.h"
 #include "app/documentwindow.h"
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
@@ -101,7 +102,7 @@ BrowserWay browserWay(const QString& browserPath)
 QString previewPage(const QString& text, const QString& documentFileName)
 {
     QString page;
-    if (text.trimmed().isEmpty()) {
+    if (trimBlanks(text).isEmpty()) {
         page = TestPage;
     } else {
         const qsizetype p = text.indexOf(QLatin1String("</TITLE>"), 0, Qt::CaseInsensitive);

@@ -20,7 +20,8 @@ TEST(PreviewPage, TitleForcedToTest)
         const char* page;
     };
     const Case cases[] = {
-        {"   \r\n  ", "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY></BODY> </HTML>"},
+        {"   ", "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY></BODY> </HTML>"},
+        {"  \r\n  ", "  \r\n  "},  // only blanks count as nothing
         {"", "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY></BODY> </HTML>"},
         {"<HTML><HEAD><TITLE>My page</TITLE></HEAD><BODY>x</BODY></HTML>",
          "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY>x</BODY></HTML>"},
