@@ -143,8 +143,18 @@ void openLikeRecentEntry(Session& s, const QString& path, bool fromCommandLine)
         } else {
             const DocumentFile::ReadResult read = readFile(s, path);
             showFileText(s, read.content);
-            if (!read.ok)
+            if (!read.ok) {
                 tell(s, read.error, Msg::Exclamation);
+                // Something is at that path that was not read (too long, no permission, not
+                // a file): the empty document keeps the caption, but not the name, so that
+                // Save goes through Save As and its overwrite question instead of replacing
+                // the file unasked.
+                if (!missing) {
+                    showOpenedFile(s, *window);
+                    window->dialogcontrol().FileName.clear();
+                    return;
+                }
+            }
         }
     } else {
         showFileText(s, {});
@@ -213,6 +223,7 @@ void runOpenCommand(Session& s)
     dialog.CancelError = true;
     dialog.Filter = OpenFilter;
     dialog.Flags = 0;
+    const QString nameBefore = dialog.FileName;
     const int outcome = s.shell().runCommonDialog(dialog, CommonDialog::Action::Open);
     if (outcome == CommonDialog::CancelledError) {
         window->requestClose();
@@ -224,7 +235,9 @@ void runOpenCommand(Session& s)
     s.OpenDialogDirectory = DocumentFile::folderOf(path);
     const DocumentFile::ReadResult read = readFile(s, path);
     if (!read.ok) {
-        // The prepared window stays empty with its caption; the user learns why.
+        // The prepared window stays empty with its caption and keeps its name, so that a Save
+        // cannot replace the file that was not read; the user learns why.
+        dialog.FileName = nameBefore;
         tell(s, read.error, Msg::Exclamation);
         return;
     }

@@ -66,8 +66,10 @@ int runFileDialog(CommonDialog& d, CommonDialog::Action action, QWidget* parent)
         const int index = std::clamp(d.FilterIndex, 1, int(filters.size())) - 1;
         dialog.selectNameFilter(filters.value(index));
     }
+    // The kept FileName is a full path after an earlier use; only its name is preset, so
+    // that the dialog starts in InitDir, not in the folder of the file chosen last time.
     if (!d.FileName.isEmpty())
-        dialog.selectFile(d.FileName);
+        dialog.selectFile(d.InitDir.isEmpty() ? d.FileName : QFileInfo(d.FileName).fileName());
     if (!d.sidebarFolders.isEmpty()) {
         QList<QUrl> places = dialog.sidebarUrls();
         for (const QString& folder : d.sidebarFolders) {

@@ -106,6 +106,19 @@ TEST_F(Files, TooLargeAndNonRegularFilesAreRefusedWhole)
     EXPECT_TRUE(t.shell.messages[0].prompt.contains("big.htm"));
     EXPECT_EQ(t.text().length(), 0);
 
+    // Neither a Save after the refused Open (toolbar image 2 runs even while Save is
+    // disabled) nor one after a refused recent entry replaces the file that was not read.
+    t.text().setText("typed");
+    t.shell.cancelNextDialog();
+    t.run("Thebutton(2)");
+    t.s().controls().setCaption(arrayName("mnuLastFile", 0), big.fileName());
+    t.run(arrayName("mnuLastFile", 0));
+    EXPECT_EQ(t.s().activeDocument()->caption(), "   " + big.fileName());
+    t.text().setText("typed");
+    t.shell.cancelNextDialog();
+    t.run("mnuSave");
+    EXPECT_EQ(QFileInfo(big.fileName()).size(), DocumentFile::MaxBytes + 1);
+
     const DocumentFile::ReadResult folder = DocumentFile::read(t.dir.path());
     EXPECT_FALSE(folder.ok);
     EXPECT_FALSE(DocumentFile::read("/dev/zero").ok);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -135,6 +136,28 @@ TEST(DocumentFilesGui, FileDialogShowsDescriptionsAsWrittenAndMatchesLongFormsIn
     EXPECT_EQ(shown, QStringList({"a.htm", "b.HTML", "c.Htm"}));
     // Cancel closed the window prepared for the file.
     EXPECT_EQ(g.activeForm(), nullptr);
+}
+
+TEST(DocumentFilesGui, FileDialogStartsInItsInitialFolderWhateverFileWasChosenLastTime)
+{
+    GuiTestApp g;
+    QDir(g.dir.path()).mkpath("start");
+    QDir(g.dir.path()).mkpath("elsewhere");
+    CommonDialog d;
+    d.CancelError = true;
+    d.InitDir = g.dir.filePath("start");
+    d.FileName = g.dir.filePath("elsewhere/last.txt"); // kept from the last use
+    QString folder, name;
+    whenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        folder = dialog->directory().absolutePath();
+        name = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_EQ(g.s().shell().runCommonDialog(d, CommonDialog::Action::Open), CommonDialog::CancelledError);
+    EXPECT_EQ(folder, g.dir.filePath("start"));
+    EXPECT_EQ(name, "last.txt");
 }
 
 TEST(DocumentFilesGui, PrintToPdfHoldsTheHeaderAndTheText)
