@@ -98,6 +98,24 @@ TEST(ToolbarGui, TooltipShowsBelowTheImageUnderTheMouse)
     EXPECT_FALSE(t.main().toolbar()->timer1()->isActive());
 }
 
+TEST(ToolbarGui, TooltipShowsBelowTheQuickTagUnderTheMouse)
+{
+    GuiTestApp t;
+    ASSERT_TRUE(newDocumentFromToolbar(t, "Page"));
+    QPushButton* bold = t.find<QPushButton>("Thebutton2(1)");
+    QLabel* box = t.find<QLabel>("Yellowbox");
+    ASSERT_TRUE(bold && bold->isVisible() && box);
+    // The button does not take the move; the strip under it must not see it as a move
+    // over its bare background, which hides the tooltip.
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), bold->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bold, &move);
+    EXPECT_TRUE(t.main().toolbar()->timer1()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 3000);
+    EXPECT_EQ(box->text(), "Bold");
+    EXPECT_EQ(box->x(), Twips::toPxX(5910));
+}
+
 TEST(ToolbarGui, RightClickOpensTheContextMenuOnlyWithPopupOn)
 {
     GuiTestApp t;
