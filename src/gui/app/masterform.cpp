@@ -31,6 +31,15 @@ Masterform::Masterform(Session& session, QWidget* parent)
 
 EditBuffer& Masterform::textbox() { return *m_textbox; }
 
+// The window is shown, and so activated, before its cell gives it a Tag; the activation
+// counts once the Tag is there, so a window reopened in its cell is the active document.
+void Masterform::setTag(const QString& tag)
+{
+    m_tag = tag;
+    if (m_frame && !m_closed && m_frame->mdiArea() && m_frame->mdiArea()->activeSubWindow() == m_frame)
+        m_session.documentActivated(*this);
+}
+
 void Masterform::setCaption(const QString& caption)
 {
     setWindowTitle(caption);
