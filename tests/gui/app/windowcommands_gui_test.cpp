@@ -59,7 +59,7 @@ TEST(WindowCommandsGui, FontsThroughTheFontDialogChangesTheActiveDocumentOnly)
 TEST(WindowCommandsGui, TileStacksTheWindowsAndTheListActivatesOne)
 {
     GuiTestApp t;
-    t.s().appendDocument("first");
+    t.s().appendDocument("R&D first");
     t.s().appendDocument("second");
     t.s().appendDocument("third");
     settle();
@@ -83,7 +83,7 @@ TEST(WindowCommandsGui, TileStacksTheWindowsAndTheListActivatesOne)
     emit menu->aboutToShow();
     QAction* entry = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text().endsWith(QLatin1String(" first")))
+        if (a->text().endsWith(QLatin1String(" R&&D first")))  // "&" of a caption shown as it is
             entry = a;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
