@@ -148,3 +148,26 @@ TEST(HelpGui, EachMenuPageNamesItsEntriesAndShortcuts)
 }
 
 } // namespace
+
+TEST(WindowCommandsGui, CascadeKeepsEveryWindowLargeEnoughToWorkIn)
+{
+    GuiTestApp t;
+    for (const char* caption : {"first", "second", "third"})
+        t.s().appendDocument(caption);
+    settle();
+    t.action("mnuCascade")->trigger();
+    settle();
+    const QSize area = t.main().mdiArea()->viewport()->size();
+    const QList<QMdiSubWindow*> windows = t.main().mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(windows.size(), 3);
+    for (int i = 0; i < windows.size(); ++i) {
+        EXPECT_GE(windows[i]->width(), area.width() * 2 / 3);
+        EXPECT_GE(windows[i]->height(), area.height() * 2 / 3);
+        EXPECT_LE(windows[i]->geometry().right(), area.width());
+        if (i > 0) {
+            EXPECT_GT(windows[i]->y(), windows[i - 1]->y());
+        }
+    }
+    // The active window stays in front.
+    EXPECT_EQ(windows.last(), t.main().mdiArea()->activeSubWindow());
+}
