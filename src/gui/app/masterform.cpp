@@ -73,10 +73,22 @@ void Masterform::bringToFront()
     m_frame->raise();
 }
 
+// The window that comes to the front also takes the keyboard, so typing never goes on in
+// a window hidden behind the others.
 void Masterform::sendToBack()
 {
-    if (m_frame)
-        m_frame->lower();
+    if (!m_frame)
+        return;
+    m_frame->lower();
+    QMdiArea* area = m_frame->mdiArea();
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        if (*it != m_frame && (*it)->isVisible() && !(*it)->isMinimized()) {
+            area->setActiveSubWindow(*it);
+            break;
+        }
 }
 
 void Masterform::focusTextbox() { m_textbox->setFocus(Qt::OtherFocusReason); }

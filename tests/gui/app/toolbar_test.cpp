@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -114,6 +116,20 @@ TEST(ToolbarGui, TooltipShowsBelowTheQuickTagUnderTheMouse)
     QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 3000);
     EXPECT_EQ(box->text(), "Bold");
     EXPECT_EQ(box->x(), Twips::toPxX(5910));
+}
+
+TEST(ToolbarGui, RotateWindowsActivatesTheWindowThatComesToTheFront)
+{
+    GuiTestApp t;
+    t.s().appendDocument("first");
+    t.s().appendDocument("second");
+    settle();
+    ASSERT_EQ(t.s().ActiveDocument, 2);
+    t.s().commands().run("Thebutton(12)");
+    settle();
+    EXPECT_EQ(t.s().ActiveDocument, 1);
+    QMdiArea* area = t.main().mdiArea();
+    EXPECT_EQ(area->activeSubWindow(), area->subWindowList(QMdiArea::StackingOrder).last());
 }
 
 TEST(ToolbarGui, RightClickOpensTheContextMenuOnlyWithPopupOn)
