@@ -18,6 +18,7 @@
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -161,7 +162,30 @@ void GuiShell::arrangeWindows(WindowArrangement arrangement)
         return;
     QMdiArea* area = m_main->mdiArea();
     switch (arrangement) {
-    case WindowArrangement::Cascade: area->cascadeSubWindows(); break;
+    case WindowArrangement::Cascade: {
+        // Each window a step below and right of the one behind it, every one large enough
+        // to work in (the area's own cascade shrinks them to their smallest size).
+        QList<QMdiSubWindow*> shown;
+        for (QMdiSubWindow* w : area->subWindowList(QMdiArea::StackingOrder))
+            if (!w->isMinimized() && w->isVisible())
+                shown << w;
+        if (shown.isEmpty())
+            return;
+        const QSize size = area->viewport()->size();
+        const int step = std::max(area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown[0]), 16);
+        const int w = std::max(size.width() * 2 / 3, size.width() - step * int(shown.size() - 1));
+        const int h = std::max(size.height() * 2 / 3, size.height() - step * int(shown.size() - 1));
+        const int room = std::max(1, std::min(size.width() - w, size.height() - h) / step + 1);
+        for (int i = 0; i < shown.size(); ++i) {
+            shown[i]->showNormal();
+            const int offset = (i % room) * step;
+            shown[i]->setGeometry(offset, offset, w, h);
+            shown[i]->raise();
+        }
+        if (QMdiSubWindow* active = area->activeSubWindow())
+            active->raise();
+        break;
+    }
     case WindowArrangement::TileHorizontal: {
         // One above the other, each the area's full width.
         const QList<QMdiSubWindow*> windows = area->subWindowList();

@@ -246,6 +246,8 @@ void MainWindow::fillWindowList()
         QString title = sub->windowTitle().trimmed();
         if (title.isEmpty())
             title = sub->windowTitle();
+        // A path's "&" is shown as it is, not taken as the entry's access key.
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* a = windows->addAction(QStringLiteral("&%1 %2").arg(n++).arg(title));
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->currentSubWindow());

@@ -31,6 +31,15 @@ Masterform::Masterform(Session& session, QWidget* parent)
 
 EditBuffer& Masterform::textbox() { return *m_textbox; }
 
+// The window is shown, and so activated, before its cell gives it a Tag; the activation
+// counts once the Tag is there, so a window reopened in its cell is the active document.
+void Masterform::setTag(const QString& tag)
+{
+    m_tag = tag;
+    if (m_frame && !m_closed && m_frame->mdiArea() && m_frame->mdiArea()->activeSubWindow() == m_frame)
+        m_session.documentActivated(*this);
+}
+
 void Masterform::setCaption(const QString& caption)
 {
     setWindowTitle(caption);
@@ -64,10 +73,22 @@ void Masterform::bringToFront()
     m_frame->raise();
 }
 
+// The window that comes to the front also takes the keyboard, so typing never goes on in
+// a window hidden behind the others.
 void Masterform::sendToBack()
 {
-    if (m_frame)
-        m_frame->lower();
+    if (!m_frame)
+        return;
+    m_frame->lower();
+    QMdiArea* area = m_frame->mdiArea();
+    if (!area)
+        return;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        if (*it != m_frame && (*it)->isVisible() && !(*it)->isMinimized()) {
+            area->setActiveSubWindow(*it);
+            break;
+        }
 }
 
 void Masterform::focusTextbox() { m_textbox->setFocus(Qt::OtherFocusReason); }

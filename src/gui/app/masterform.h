@@ -24,7 +24,7 @@ public:
     QString caption() const override { return windowTitle(); }
     void setCaption(const QString& caption) override;
     QString tag() const override { return m_tag; }
-    void setTag(const QString& tag) override { m_tag = tag; }
+    void setTag(const QString& tag) override;
     FontSpec textFont() const override { return m_font; }
     void setTextFont(const FontSpec& font) override;
 

@@ -57,6 +57,9 @@ ToolbarStrip::ToolbarStrip(int screenWidthTwips, QWidget* parent)
         f.setItalic(i == 2);
         b->setFont(f);
         b->setMouseTracking(true);
+        // A button ignores moves while it is not pressed; passed on to the strip, they
+        // would hide the button's own tooltip at once.
+        b->setAttribute(Qt::WA_NoMousePropagation);
         b->installEventFilter(this);
         b->hide();
         connect(b, &QPushButton::clicked, this, [this, i] { emit quickTagClicked(i); });

@@ -175,3 +175,23 @@ TEST(MainWindowGui, ARecentFileCaptionShowsItsPathAsItIs)
     t.s().controls().setCaption("mnuLastFile(0)", "/web/fish&chips.htm");
     EXPECT_EQ(t.action("mnuLastFile(0)")->text(), "/web/fish&&chips.htm");
 }
+
+TEST(MainWindowGui, AReopenedCellStaysTheActiveDocument)
+{
+    GuiTestApp t;
+    ASSERT_TRUE(newThroughTheDialog(t, "Page"));
+    ASSERT_EQ(t.s().ActiveDocument, 1);
+    t.s().commands().run("mnuCloseForm");
+    settle();
+    ASSERT_TRUE(t.s().openDocuments().empty());
+    // "B" reaches the document through the table: a fresh window opens in cell 1 and
+    // its activation keeps cell 1 the active document.
+    t.s().commands().run("Thebutton2(1)");
+    settle();
+    EXPECT_EQ(t.s().ActiveDocument, 1);
+    t.s().commands().run("Thebutton2(1)");
+    settle();
+    EXPECT_EQ(t.s().ActiveDocument, 1);
+    ASSERT_EQ(t.s().openDocuments().size(), 1u);
+    EXPECT_EQ(t.s().openDocument(1)->textbox().text(), "<B><B></B></B>");
+}

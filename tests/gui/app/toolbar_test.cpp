@@ -10,6 +10,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -96,6 +98,38 @@ TEST(ToolbarGui, TooltipShowsBelowTheImageUnderTheMouse)
     QApplication::sendEvent(t.main().tooltipStrip(), &away);
     EXPECT_FALSE(box->isVisible());
     EXPECT_FALSE(t.main().toolbar()->timer1()->isActive());
+}
+
+TEST(ToolbarGui, TooltipShowsBelowTheQuickTagUnderTheMouse)
+{
+    GuiTestApp t;
+    ASSERT_TRUE(newDocumentFromToolbar(t, "Page"));
+    QPushButton* bold = t.find<QPushButton>("Thebutton2(1)");
+    QLabel* box = t.find<QLabel>("Yellowbox");
+    ASSERT_TRUE(bold && bold->isVisible() && box);
+    // The button does not take the move; the strip under it must not see it as a move
+    // over its bare background, which hides the tooltip.
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), bold->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(bold, &move);
+    EXPECT_TRUE(t.main().toolbar()->timer1()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 3000);
+    EXPECT_EQ(box->text(), "Bold");
+    EXPECT_EQ(box->x(), Twips::toPxX(5910));
+}
+
+TEST(ToolbarGui, RotateWindowsActivatesTheWindowThatComesToTheFront)
+{
+    GuiTestApp t;
+    t.s().appendDocument("first");
+    t.s().appendDocument("second");
+    settle();
+    ASSERT_EQ(t.s().ActiveDocument, 2);
+    t.s().commands().run("Thebutton(12)");
+    settle();
+    EXPECT_EQ(t.s().ActiveDocument, 1);
+    QMdiArea* area = t.main().mdiArea();
+    EXPECT_EQ(area->activeSubWindow(), area->subWindowList(QMdiArea::StackingOrder).last());
 }
 
 TEST(ToolbarGui, RightClickOpensTheContextMenuOnlyWithPopupOn)

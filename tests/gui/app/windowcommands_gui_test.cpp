@@ -59,7 +59,7 @@ TEST(WindowCommandsGui, FontsThroughTheFontDialogChangesTheActiveDocumentOnly)
 TEST(WindowCommandsGui, TileStacksTheWindowsAndTheListActivatesOne)
 {
     GuiTestApp t;
-    t.s().appendDocument("first");
+    t.s().appendDocument("R&D first");
     t.s().appendDocument("second");
     t.s().appendDocument("third");
     settle();
@@ -83,7 +83,7 @@ TEST(WindowCommandsGui, TileStacksTheWindowsAndTheListActivatesOne)
     emit menu->aboutToShow();
     QAction* entry = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text().endsWith(QLatin1String(" first")))
+        if (a->text().endsWith(QLatin1String(" R&&D first")))  // "&" of a caption shown as it is
             entry = a;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
@@ -148,3 +148,26 @@ TEST(HelpGui, EachMenuPageNamesItsEntriesAndShortcuts)
 }
 
 } // namespace
+
+TEST(WindowCommandsGui, CascadeKeepsEveryWindowLargeEnoughToWorkIn)
+{
+    GuiTestApp t;
+    for (const char* caption : {"first", "second", "third"})
+        t.s().appendDocument(caption);
+    settle();
+    t.action("mnuCascade")->trigger();
+    settle();
+    const QSize area = t.main().mdiArea()->viewport()->size();
+    const QList<QMdiSubWindow*> windows = t.main().mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    ASSERT_EQ(windows.size(), 3);
+    for (int i = 0; i < windows.size(); ++i) {
+        EXPECT_GE(windows[i]->width(), area.width() * 2 / 3);
+        EXPECT_GE(windows[i]->height(), area.height() * 2 / 3);
+        EXPECT_LE(windows[i]->geometry().right(), area.width());
+        if (i > 0) {
+            EXPECT_GT(windows[i]->y(), windows[i - 1]->y());
+        }
+    }
+    // The active window stays in front.
+    EXPECT_EQ(windows.last(), t.main().mdiArea()->activeSubWindow());
+}
