@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "blanks.h"
 #include "session.h"
 #include "settingsstore.h"
 
@@ -53,7 +54,7 @@ void runStartup(Session& s, const QString& executablePath)
                                 st.read("LastFile", QStringLiteral("File%1").arg(i + 1), ""));
     s.PopupEnabled = settingToInt16(st.read("Popup", "Popup", "0")).value_or(0);
 
-    if (s.BrowserKeystrokes.trimmed().isEmpty())
+    if (trimBlanks(s.BrowserKeystrokes).isEmpty())
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");
 
     s.ActiveDocument = 0;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 TitleDialogView::TitleDialogView(TitleDialog& model, QWidget* parent)
     : QDialog(parent), m_model(model), m_title(new QLineEdit(this))
@@ -21,6 +22,7 @@ TitleDialogView::TitleDialogView(TitleDialog& model, QWidget* parent)
     label->setGeometry(Twips::rect(60, 210, 7155, 255));
     m_title->setObjectName("TextInputbox");
     m_title->setGeometry(Twips::rect(60, 480, 6555, 315));
+    m_title->setMaxLength(std::numeric_limits<int>::max());  // a title of any length
     m_title->setText(model.TextInputbox);
     connect(m_title, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.TextInputbox = t; });
 

@@ -67,6 +67,10 @@ TEST(Startup, BlankKeystrokesUseTheDefaultForTheRunAndStayStored)
     t.settings->write("Defaults", "SendKeys", "   ");
     EXPECT_EQ(t.start().BrowserKeystrokes, "%(VR);%(FF);%(VR);^O");
     EXPECT_EQ(t.settings->read("Defaults", "SendKeys"), "   ");
+
+    TestSession tab;  // only blanks count: a tab is a keystroke string of its own
+    tab.settings->write("Defaults", "SendKeys", "\t");
+    EXPECT_EQ(tab.start().BrowserKeystrokes, "\t");
 }
 
 TEST(Startup, StoredNumbersThatAreNotNumbersFallBackForTheRun)

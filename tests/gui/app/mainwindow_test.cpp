@@ -125,10 +125,12 @@ TEST(MainWindowGui, TheTitleDialogLooksAsDesigned)
     GuiTestApp t;
     QString caption, label;
     bool okIsDefault = false;
+    bool unlimited = false;
     whenModalShows([&](QWidget* dialog) {
         caption = dialog->windowTitle();
         label = dialog->findChild<QLabel*>("Label1")->text();
         okIsDefault = dialog->findChild<QPushButton*>("OKbutton(0)")->isDefault();
+        unlimited = dialog->findChild<QLineEdit*>("TextInputbox")->maxLength() > 1000000;
         QTest::keyClick(dialog, Qt::Key_Escape);  // Close
     });
     t.action("mnuNew")->trigger();
@@ -136,6 +138,7 @@ TEST(MainWindowGui, TheTitleDialogLooksAsDesigned)
     EXPECT_EQ(caption, "Title ");
     EXPECT_EQ(label, "Enter a meaningful title (should not exceed 60 characters)");
     EXPECT_TRUE(okIsDefault);
+    EXPECT_TRUE(unlimited);  // the title box has no length limit
     ASSERT_NE(t.activeForm(), nullptr);
     EXPECT_EQ(t.activeForm()->textbox().text(), "");
     EXPECT_TRUE(t.main().menu("mnuEdit")->menuAction()->isEnabled());
