@@ -1,6 +1,7 @@
+#include "benchshell.h"
+
 #include "app/session.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
 #include "external/externalservices.h"
 #include "external/htmlwords.h"
 #include "external/spellingdialog.h"
@@ -29,26 +30,6 @@ void BM_HtmlWords(benchmark::State& state)
 }
 BENCHMARK(BM_HtmlWords)->Arg(100)->Arg(10000);
 
-struct NullShell : Shell {
-    int msgBox(const QString&, int, const QString&) override { return 1; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-    void setBusyPointer(bool) override {}
-    void processPendingEvents() override {}
-    QString clipboardText() override { return {}; }
-    void clearClipboard() override {}
-    void setClipboardText(const QString&) override {}
-    DocumentWindow* createDocumentWindow() override { return nullptr; }
-    EditBuffer* activeChildTextBox() override { return nullptr; }
-    EditBuffer* focusedTextControl() override { return nullptr; }
-    void arrangeWindows(WindowArrangement) override {}
-    void quitApplication() override {}
-    void showHelp(const QString&) override {}
-    int screenWidthTwips() const override { return 19200; }
-    int screenHeightTwips() const override { return 14400; }
-    int runCommonDialog(CommonDialog&, CommonDialog::Action) override { return CommonDialog::CancelledError; }
-    void showForm(FormModel&, FormShow) override {}
-};
 
 // Every word but the known ones is unknown: "qick" and "dgo" in each paragraph.
 struct SmallDictionary : SpellEngine {
@@ -62,7 +43,7 @@ struct SmallDictionary : SpellEngine {
 void BM_SpellingChangeEach(benchmark::State& state)
 {
     QTemporaryDir dir;
-    NullShell shell;
+    BenchShell shell;
     SettingsStore settings(dir.filePath("s.ini"));
     Session session(shell, settings);
     SmallDictionary engine;

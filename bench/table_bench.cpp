@@ -1,12 +1,10 @@
 // The table builder's two text paths on a large table: reading a selected table back into
 // the grid and writing the grid out as HTML.
 
-#include "app/documentwindow.h"
-#include "app/memoryeditbuffer.h"
-#include "app/messagebox.h"
+#include "benchshell.h"
+
 #include "app/session.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
 #include "builders/gridmodel.h"
 #include "builders/tablebuilder.h"
 #include "builders/tableoutput.h"
@@ -15,61 +13,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <vector>
-
 namespace {
-
-class BenchWindow : public DocumentWindow {
-public:
-    EditBuffer& textbox() override { return m_text; }
-    CommonDialog& dialogcontrol() override { return m_dialog; }
-    QString caption() const override { return m_caption; }
-    void setCaption(const QString& c) override { m_caption = c; }
-    QString tag() const override { return m_tag; }
-    void setTag(const QString& t) override { m_tag = t; }
-    FontSpec textFont() const override { return {}; }
-    void setTextFont(const FontSpec&) override {}
-    bool requestClose() override { return true; }
-    void bringToFront() override {}
-    void sendToBack() override {}
-    void focusTextbox() override {}
-
-private:
-    MemoryEditBuffer m_text;
-    CommonDialog m_dialog;
-    QString m_caption;
-    QString m_tag;
-};
-
-// Answers every question with Yes and shows nothing.
-class BenchShell : public Shell {
-public:
-    int msgBox(const QString&, int, const QString&) override { return Msg::Yes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    void beep() override {}
-    void setBusyPointer(bool) override {}
-    void processPendingEvents() override {}
-    QString clipboardText() override { return {}; }
-    void clearClipboard() override {}
-    void setClipboardText(const QString&) override {}
-    DocumentWindow* createDocumentWindow() override
-    {
-        windows.push_back(std::make_unique<BenchWindow>());
-        return windows.back().get();
-    }
-    EditBuffer* activeChildTextBox() override { return nullptr; }
-    EditBuffer* focusedTextControl() override { return nullptr; }
-    void arrangeWindows(WindowArrangement) override {}
-    void quitApplication() override {}
-    void showHelp(const QString&) override {}
-    int screenWidthTwips() const override { return 19200; }
-    int screenHeightTwips() const override { return 14400; }
-    int runCommonDialog(CommonDialog&, CommonDialog::Action) override { return CommonDialog::CancelledError; }
-    void showForm(FormModel& form, FormShow) override { form.setShown(true); }
-
-    std::vector<std::unique_ptr<BenchWindow>> windows;
-};
 
 void fillGrid(GridModel& grid, int rows, int cols)
 {
