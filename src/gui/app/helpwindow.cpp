@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -50,6 +51,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     m_browser->setObjectName("HelpText");
     m_browser->setOpenExternalLinks(false);
     m_browser->setOpenLinks(true);
+    // The look every help page shares.
+    m_browser->document()->setDefaultStyleSheet(
+        "body { font-family: sans-serif; }\n"
+        "h1 { font-size: 16pt; color: #000080; }\n"
+        "h2 { font-size: 12pt; color: #000080; }\n"
+        "td, th { padding: 3px 8px; vertical-align: top; }\n"
+        "th { text-align: left; background: #c0c0c0; }\n"
+        ".key { font-weight: bold; white-space: nowrap; }\n");
 
     auto* back = new QPushButton("&Back", this);
     back->setObjectName("HelpBack");
