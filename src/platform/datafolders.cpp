@@ -1,9 +1,8 @@
 #include "datafolders.h"
 
-#include <QStandardPaths>
+#include "app/userdata.h"
 
 QString userDataFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : base + QStringLiteral("/Tagloom");
+    return UserData::folder();
 }

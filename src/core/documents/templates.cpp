@@ -3,6 +3,8 @@
 #include "documentfile.h"
 #include "documentsstate.h"
 
+#include "app/userdata.h"
+
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
 #include "app/session.h"
@@ -39,7 +41,7 @@ QString user(Session& s)
 {
     QString base = s.ext<DocumentsState>().userDataFolder;
     if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Tagloom");
+        base = UserData::folder();
     return base + QStringLiteral("/Template");
 }
 

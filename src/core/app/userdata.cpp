@@ -1,0 +1,129 @@
+#include "userdata.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UserData {
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool checkFolder(const QString& path, QString* error)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        setError(error, path + QStringLiteral(": ") + systemError());
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        setError(error, path + QStringLiteral(": not a folder"));
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        setError(error, path + QStringLiteral(": belongs to another user"));
+        return false;
+    }
+    if ((st.st_mode & 077) != 0 && ::chmod(QFile::encodeName(path).constData(), 0700) != 0) {
+        setError(error, path + QStringLiteral(": ") + systemError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString folder()
+{
+    const QString override = qEnvironmentVariable("TAGLOOM_DATA_HOME");
+    if (!override.isEmpty())
+        return QDir::cleanPath(override);
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Tagloom");
+}
+
+bool ensurePrivateFolder(const QString& path, QString* error)
+{
+    if (path.isEmpty()) {
+        setError(error, QStringLiteral("no per-user data folder"));
+        return false;
+    }
+    const QString clean = QDir::cleanPath(path);
+    if (!QFileInfo(clean).exists() && !QFileInfo(clean).isSymLink()) {
+        const QString parent = QFileInfo(clean).path();
+        if (parent != clean && !QFileInfo::exists(parent) && !QDir().mkpath(parent)) {
+            setError(error, parent + QStringLiteral(": cannot be made"));
+            return false;
+        }
+        if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0 && errno != EEXIST) {
+            setError(error, clean + QStringLiteral(": ") + systemError());
+            return false;
+        }
+    }
+    return checkFolder(clean, error);
+}
+
+QString subfolder(const QString& name, QString* error)
+{
+    const QString base = folder();
+    if (!ensurePrivateFolder(base, error))
+        return QString();
+    const QString path = base + QLatin1Char('/') + name;
+    return ensurePrivateFolder(path, error) ? path : QString();
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QFileInfo target(path);
+    QByteArray pattern = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                                           + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, path + QStringLiteral(": ") + systemError());
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    int failure = 0;
+    while (left > 0 && failure == 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno != EINTR)
+            failure = errno;
+        if (n > 0) {
+            data += n;
+            left -= n;
+        }
+    }
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    // rename() replaces a link at path with the new file; it never writes through it.
+    if (failure == 0 && ::rename(pattern.constData(), QFile::encodeName(path).constData()) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(pattern.constData());
+        errno = failure;
+        setError(error, path + QStringLiteral(": ") + systemError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace UserData
