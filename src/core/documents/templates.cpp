@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -55,12 +54,10 @@ QString readFolder(Session& s)
 
 QString writeFolder(Session& s)
 {
-    const QString app = shipped(s);
-    const QFileInfo appInfo(app);
-    if (appInfo.isDir() ? appInfo.isWritable() : QFileInfo(s.AppDirectory).isWritable() && QDir().mkpath(app))
-        return app;
+    // Never the program's folder, even when it can be written: deleting a build tree or
+    // updating the program must not take the user's templates along.
     const QString mine = user(s);
-    QDir().mkpath(mine);
+    UserData::ensurePrivateFolder(mine);
     return mine;
 }
 
