@@ -71,7 +71,8 @@ std::optional<RecoveryEntry> parse(const QByteArray& bytes, bool headerOnly, QSt
         else if (key == "file")
             e.fileName = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
         else if (key == "encoding")
-            e.format.encoding = value == "windows-1252" ? FileFormat::Encoding::Windows1252 : FileFormat::Encoding::Utf8;
+            e.format.encoding =
+                value == "windows-1252" ? FileFormat::Encoding::Windows1252 : FileFormat::Encoding::Utf8;
         else if (key == "bom")
             e.format.byteOrderMark = value == "1";
         else if (key == "line-ends")

@@ -39,6 +39,7 @@ std::unique_ptr<QLockFile> takeLock(const QString& folder)
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0))
         return nullptr;
+    QFile::setPermissions(lock->fileName(), QFile::ReadOwner | QFile::WriteOwner);
     return lock;
 }
 
@@ -294,7 +295,7 @@ std::vector<OrphanEntry> RecoveryJournal::adoptOrphans()
             continue;
         std::unique_ptr<QLockFile> lock = takeLock(folder);
         if (!lock)
-            continue;  // its process still runs
+            continue; // its process still runs
         const QStringList entries = entryFiles(folder);
         if (entries.isEmpty()) {
             // A process that ended with nothing unsaved but could not tidy up.

@@ -87,7 +87,7 @@ public:
 private:
     struct DocumentState {
         const DocumentWindow* window = nullptr;
-        bool changed = true;  // since its entry was written
+        bool changed = true; // since its entry was written
         bool hasEntry = false;
     };
     struct Adopted {

@@ -54,7 +54,8 @@ RecoveryForm::Row RecoveryForm::rowOf(const OrphanEntry& orphan)
         r.caption = QStringLiteral("(unreadable entry)");
         r.file = orphan.path;
     } else {
-        r.caption = orphan.entry.caption.trimmed().isEmpty() ? QStringLiteral("Untitled") : orphan.entry.caption.trimmed();
+        r.caption =
+            orphan.entry.caption.trimmed().isEmpty() ? QStringLiteral("Untitled") : orphan.entry.caption.trimmed();
         r.file = orphan.entry.fileName;
     }
     r.changed = QLocale::system().toString(orphan.entry.changed, QLocale::ShortFormat);
@@ -138,8 +139,8 @@ void openCommandLineFiles(Session& s, const QStringList& files, const QStringLis
 {
     for (const QString& file : files) {
         const QString path = QFileInfo(file).absoluteFilePath();
-        const auto same = std::find_if(recovered.begin(), recovered.end(),
-                                       [&](const QString& r) { return isSameFile(r, path); });
+        const auto same =
+            std::find_if(recovered.begin(), recovered.end(), [&](const QString& r) { return isSameFile(r, path); });
         if (same != recovered.end()) {
             tell(s,
                  QStringLiteral("%1 was recovered with changes that were never saved, and that text is open.%2"

@@ -70,6 +70,15 @@ QStringList existing(Session& s)
     return folders;
 }
 
+QString resolve(Session& s, const QString& chosen)
+{
+    const QFileInfo info(chosen);
+    if (info.absolutePath() != QFileInfo(shipped(s)).absoluteFilePath())
+        return chosen;
+    const QString mine = user(s) + QLatin1Char('/') + info.fileName();
+    return QFileInfo(mine).isFile() ? mine : chosen;
+}
+
 } // namespace TemplateFolders
 
 void runInsertFileCommand(Session& s)
@@ -87,7 +96,7 @@ void runInsertFileCommand(Session& s)
         tell(s, QStringLiteral("The file dialog could not be shown."), Msg::Exclamation);
         return;
     }
-    const DocumentFile::ReadResult read = DocumentFile::read(dialog.FileName);
+    const DocumentFile::ReadResult read = DocumentFile::read(TemplateFolders::resolve(s, dialog.FileName));
     if (!read.ok) {
         tell(s, read.error, Msg::Exclamation);
         return;

@@ -18,6 +18,9 @@ QString readFolder(Session& s);
 QString writeFolder(Session& s);
 // Both folders, as far as they exist, for the dialogs to offer.
 QStringList existing(Session& s);
+// The file to insert for a chosen one: a shipped template that the user has one of the same
+// name of gives the user's (which is how a shipped template is replaced now).
+QString resolve(Session& s, const QString& chosen);
 } // namespace TemplateFolders
 
 // File > Insert File (`mnuInserts`) and Insert > Insert Template (`mnuInsertTemplate`).

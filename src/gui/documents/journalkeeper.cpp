@@ -87,7 +87,8 @@ QByteArray JournalKeeper::snapshot(DocumentWindow& window)
     // the worker has let go of it, so a large page costs one memcpy, not fresh pages.
     QByteArray& buffer = m_buffers[&window];
     const long size = form->editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const char* bytes = reinterpret_cast<const char*>(form->editor()->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const char* bytes =
+        reinterpret_cast<const char*>(form->editor()->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     if (!buffer.isDetached())
         buffer = QByteArray();
     buffer.resize(size);
@@ -131,9 +132,10 @@ void JournalKeeper::work()
         lock.unlock();
         QString why;
         const bool ok = task.run(&why);
-        task = {};  // the text's buffer is free again before the gui next copies into it
+        task = {}; // the text's buffer is free again before the gui next copies into it
         if (!ok)
-            QMetaObject::invokeMethod(this, [this, why] { emit stepFailed(why); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, why] { emit stepFailed(why); }, Qt::QueuedConnection);
         lock.lock();
         m_busy = false;
         ++m_finished;

@@ -24,11 +24,11 @@ RecoveryFormView::RecoveryFormView(RecoveryForm& model, QWidget* parent)
     m_list->setObjectName("EntryList");
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setHeaderLabels({QStringLiteral("Document"), QStringLiteral("File"), QStringLiteral("Last changed"),
-                             QStringLiteral("Size")});
+    m_list->setHeaderLabels(
+        {QStringLiteral("Document"), QStringLiteral("File"), QStringLiteral("Last changed"), QStringLiteral("Size")});
     for (const RecoveryForm::Row& r : model.rows) {
-        auto* item = new QTreeWidgetItem(m_list, {r.caption, r.file.isEmpty() ? QStringLiteral("(not saved yet)") : r.file,
-                                                  r.changed, r.size});
+        auto* item = new QTreeWidgetItem(
+            m_list, {r.caption, r.file.isEmpty() ? QStringLiteral("(not saved yet)") : r.file, r.changed, r.size});
         item->setToolTip(1, r.file);
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -54,4 +54,7 @@ RecoveryFormView::RecoveryFormView(RecoveryForm& model, QWidget* parent)
     recover->setFocus();
 }
 
-void RecoveryFormView::reject() { m_model.later(); }
+void RecoveryFormView::reject()
+{
+    m_model.later();
+}

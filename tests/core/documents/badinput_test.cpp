@@ -27,7 +27,7 @@ struct AsOrdinaryUser {
         if (::geteuid() != 0)
             return;
         switched = ::setegid(Nobody) == 0 && ::seteuid(Nobody) == 0;
-        ::prctl(PR_SET_DUMPABLE, 1);  // the sanitizers still read /proc/self
+        ::prctl(PR_SET_DUMPABLE, 1); // the sanitizers still read /proc/self
     }
     ~AsOrdinaryUser()
     {
@@ -111,11 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"Fifo", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
                  "not a regular file"},
         OpenCase{"SymlinkLoop",
-                 [](const QString& p) {
-                     return QFile::link(p + ".other", p) && QFile::link(p, p + ".other");
-                 },
+                 [](const QString& p) { return QFile::link(p + ".other", p) && QFile::link(p, p + ".other"); },
                  "symbolic links"},
-        OpenCase{"OverTheLimit", [](const QString& p) { writeBytes(p, QByteArray(65, 'x')); return true; },
+        OpenCase{"OverTheLimit",
+                 [](const QString& p) {
+                     writeBytes(p, QByteArray(65, 'x'));
+                     return true;
+                 },
                  "Tagloom opens files of up to"},
         // Measured at 0 bytes, read longer: the file grew while it was read.
         OpenCase{"GrowsWhileRead", [](const QString& p) { return QFile::link("/proc/self/status", p); },

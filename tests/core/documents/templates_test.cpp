@@ -114,6 +114,13 @@ TEST_F(Templates, NewTemplatesGoToTheUsersPrivateFolderNeverToTheProgramsAndBoth
     t.run("mnuInsertTemplate");
     EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, folder);
     EXPECT_EQ(t.shell.dialogRuns.back().before.sidebarFolders, (QStringList{folder, mine}));
+
+    // The user's template of a shipped one's name is the one inserted.
+    writeBytes(mine + "/footer.txt", "<P>my footer");
+    t.text().setText("");
+    t.shell.chooseFile(folder + "/footer.txt");
+    t.run("mnuInsertTemplate");
+    EXPECT_EQ(t.text().text(), "<P>my footer");
 }
 
 TEST_F(Templates, WhenTheProgramFolderCannotHoldTemplatesTheyGoToTheUsersFolder)

@@ -3,9 +3,9 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "documents/journalkeeper.h"
+#include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
-#include "documents/opensave.h"
 
 #include <QFile>
 #include <QFileInfo>
