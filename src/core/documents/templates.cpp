@@ -57,7 +57,8 @@ QString writeFolder(Session& s)
     // Never the program's folder, even when it can be written: deleting a build tree or
     // updating the program must not take the user's templates along.
     const QString mine = user(s);
-    UserData::ensurePrivateFolder(mine);
+    if (UserData::ensurePrivateFolder(QFileInfo(mine).path()))
+        UserData::ensurePrivateFolder(mine);
     return mine;
 }
 

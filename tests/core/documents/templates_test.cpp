@@ -107,7 +107,8 @@ TEST_F(Templates, NewTemplatesGoToTheUsersPrivateFolderNeverToTheProgramsAndBoth
     t.run("mnuNewTempl");
     const QString mine = t.dir.filePath("data/Template");
     EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, mine);
-    EXPECT_EQ(QFileInfo(mine).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& f : {QFileInfo(mine).path(), mine})
+        EXPECT_EQ(QFileInfo(f).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"footer.txt"});
 
     t.shell.cancelNextDialog();
