@@ -1,6 +1,9 @@
 #include "app/application.h"
 #include "app/session.h"
 #include "documents/opensave.h"
+#include "documents/recoveryjournal.h"
+#include "documents/startuprecovery.h"
+#include "terminationsignals.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -91,10 +94,16 @@ int main(int argc, char** argv)
         return 2;
 
     Application tagloom(QCoreApplication::applicationFilePath());
+    QString journalError;
+    if (!tagloom.startJournal({}, &journalError))
+        std::fprintf(stderr, "tagloom: unsaved work cannot be kept for recovery: %s\n", qPrintable(journalError));
+    // Logout and kill end the program without a question, but not before the journal holds
+    // every unsaved change.
+    installTerminationSignals([&tagloom](int) { tagloom.session().ext<RecoveryJournal>().flush(); });
     tagloom.show();
     QTimer::singleShot(0, &app, [&tagloom, files] {
-        for (const QString& file : *files)
-            openFromCommandLine(tagloom.session(), file);
+        const QStringList recovered = runStartupRecovery(tagloom.session());
+        openCommandLineFiles(tagloom.session(), *files, recovered);
     });
     return app.exec();
 }

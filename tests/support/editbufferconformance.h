@@ -117,6 +117,9 @@ TYPED_TEST_P(EditBufferConformance, SavePointTellsUnsavedChanges)
     EXPECT_TRUE(this->b().isModifiedSinceSavePoint());
     this->b().undo();
     EXPECT_FALSE(this->b().isModifiedSinceSavePoint());
+    // A command that replaces the whole text (Insert > Frames, a speller) leaves it unsaved.
+    this->b().setText("another page");
+    EXPECT_TRUE(this->b().isModifiedSinceSavePoint());
 }
 
 TYPED_TEST_P(EditBufferConformance, IndexOfFindsTheFirstOccurrenceFromAnOffset)

@@ -89,6 +89,11 @@ QString subfolder(const QString& name, QString* error)
 
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
 {
+    return replaceFile(path, QList<QByteArrayView>{QByteArrayView(bytes)}, error);
+}
+
+bool replaceFile(const QString& path, const QList<QByteArrayView>& pieces, QString* error)
+{
     const QFileInfo target(path);
     QByteArray pattern = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
                                            + QStringLiteral(".XXXXXX"));
@@ -98,16 +103,18 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
         return false;
     }
     ::fchmod(fd, 0600);
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
     int failure = 0;
-    while (left > 0 && failure == 0) {
-        const ssize_t n = ::write(fd, data, size_t(left));
-        if (n < 0 && errno != EINTR)
-            failure = errno;
-        if (n > 0) {
-            data += n;
-            left -= n;
+    for (const QByteArrayView& piece : pieces) {
+        const char* data = piece.data();
+        qsizetype left = piece.size();
+        while (left > 0 && failure == 0) {
+            const ssize_t n = ::write(fd, data, size_t(left));
+            if (n < 0 && errno != EINTR)
+                failure = errno;
+            if (n > 0) {
+                data += n;
+                left -= n;
+            }
         }
     }
     if (failure == 0 && ::fsync(fd) != 0)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 // The per-user data folder ($XDG_DATA_HOME/Tagloom, by default ~/.local/share/Tagloom) is the
@@ -22,5 +24,7 @@ bool ensurePrivateFolder(const QString& path, QString* error = nullptr);
 // Replaces path with bytes: a new 0600 file in the same folder, flushed, then renamed over it.
 // A link at path is replaced, never followed. On failure the old file is untouched.
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The same for a file made of pieces written one after the other (no joined copy).
+bool replaceFile(const QString& path, const QList<QByteArrayView>& pieces, QString* error = nullptr);
 
 } // namespace UserData

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace DocumentFile {
 
 namespace {
@@ -70,7 +73,21 @@ ReadResult read(const QString& path, qint64 maxBytes)
     return r;
 }
 
-WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer)
+bool needsWriteInPlace(const QString& path)
+{
+    // The folder that counts is the one of the file a link points at: the save replaces that.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    if (target.isEmpty() || !QFileInfo(target).isFile())
+        return false;
+    const QByteArray file = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    // The effective ids decide, as they do for the write itself.
+    return ::faccessat(AT_FDCWD, file.constData(), W_OK, AT_EACCESS) == 0 &&
+           ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer, bool inPlace)
 {
     WriteResult r;
     auto fail = [&](WriteResult::Failure f, const QString& why) {
@@ -92,6 +109,7 @@ WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWrite
         return fail(WriteResult::Failure::Unreachable, QStringLiteral("Not a directory"));
 
     QSaveFile file(path);
+    file.setDirectWriteFallback(inPlace);
     if (!file.open(QIODevice::WriteOnly))
         return fail(WriteResult::Failure::Unreachable, file.errorString());
     const ChunkWriter& put = writer ? writer : ChunkWriter(writeAll);

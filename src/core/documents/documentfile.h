@@ -39,7 +39,14 @@ using ChunkWriter = std::function<QString(QSaveFile& file, const char* data, qin
 // permissions are kept; a symbolic link keeps pointing at the file it names).
 // InvalidName: the name cannot be a file's (empty, a folder, too long); Unreachable: any other
 // failure to reach or write to the folder or its device.
-WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer = {});
+// inPlace: when the temporary file cannot be made (see needsWriteInPlace), the file itself
+// is written instead.
+WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer = {},
+                  bool inPlace = false);
+
+// Whether path is an existing file that can be written while its folder cannot (so no
+// temporary file can replace it): the one case a save writes the file in place.
+bool needsWriteInPlace(const QString& path);
 
 // The folder part of a path: up to, not including, the last "/"; "/" for a file at the root;
 // empty when the path holds no "/".

@@ -27,8 +27,10 @@ public:
 
     // Tests replace how saved bytes go out (a full disk, say).
     DocumentFile::ChunkWriter writer;
-    // The per-user data folder ("" for the system's: $XDG_DATA_HOME/Tagloom).
+    // The per-user data folder ("" for UserData::folder(), the one place it is worked out).
     QString userDataFolder;
+    // The longest file Open reads (tests make it small).
+    qint64 maxOpenBytes = DocumentFile::MaxBytes;
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "opensave.h"
 
 #include "documentsstate.h"
+#include "recoveryjournal.h"
 
 #include "app/controlname.h"
 #include "app/editbuffer.h"
@@ -43,7 +44,7 @@ void tell(Session& s, const QString& prompt, int icon = Msg::NoIcon)
 DocumentFile::ReadResult readFile(Session& s, const QString& path)
 {
     s.shell().setBusyPointer(true);
-    DocumentFile::ReadResult read = DocumentFile::read(path);
+    DocumentFile::ReadResult read = DocumentFile::read(path, s.ext<DocumentsState>().maxOpenBytes);
     s.shell().setBusyPointer(false);
     return read;
 }
@@ -78,6 +79,8 @@ EditBuffer* textToSave(Session& s, DocumentWindow& window, const SaveTarget& tar
 struct Written {
     bool ok = false;
     DocumentFile::WriteResult result;
+    bool inPlace = false;   // the file was written in place: a failure may have cut it short
+    bool journaled = false; // the recovery journal held the text before
 };
 
 // Takes the text, writes it and one line end in the document's format, and marks what was
@@ -101,20 +104,32 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
                             "It is saved as UTF-8, so that every character is kept.")
                  .arg(path, CrLf),
              Msg::Information);
+    // A writable file in a folder that cannot be written can only be written in place, which
+    // a failure part way cuts short: the journal holds the text first.
+    w.inPlace = DocumentFile::needsWriteInPlace(path);
+    if (w.inPlace)
+        w.journaled = s.ext<RecoveryJournal>().writeNow(target.index);
     s.shell().setBusyPointer(true);
-    w.result = DocumentFile::write(path, encoded.bytes, state.writer);
+    w.result = DocumentFile::write(path, encoded.bytes, state.writer, w.inPlace);
     s.shell().setBusyPointer(false);
     if (!w.result.ok())
         return w;
     box->setSavePoint();
     state.setFormat(target.index, encoded.format);
+    s.ext<RecoveryJournal>().forget(target.index);
     w.ok = true;
     return w;
 }
 
-QString failedSaveText(const QString& path, const QString& reason)
+QString failedSaveText(const QString& path, const Written& w)
 {
-    return QStringLiteral("Could not save %1:%2%3%2The file on disk is as it was before.").arg(path, CrLf, reason);
+    if (!w.inPlace)
+        return QStringLiteral("Could not save %1:%2%3%2The file on disk is as it was before.")
+            .arg(path, CrLf, w.result.reason);
+    return QStringLiteral("Could not save %1:%2%3%2Its folder cannot be written, so the file was written in place "
+                          "and may now be incomplete. The text is still in the window%4.")
+        .arg(path, CrLf, w.result.reason,
+             w.journaled ? QStringLiteral(" and in the recovery journal") : QString());
 }
 
 // The file and its document window: caption, Save, the document commands.
@@ -270,7 +285,7 @@ QString SaveDocument(Session& s, SaveTarget target)
     }
     const Written w = writeDocument(s, *window, target, path);
     if (!w.ok) {
-        tell(s, failedSaveText(path, w.result.reason));
+        tell(s, failedSaveText(path, w));
         return Error;
     }
     s.setModified(target.index, false);
@@ -318,7 +333,7 @@ QString SaveDocumentAs(Session& s, SaveTarget target)
             dialog.FileName.clear();
             tell(s, name + QStringLiteral(" is not a valid file name.  Please enter correct file name."));
         } else {
-            tell(s, failedSaveText(name, w.result.reason));
+            tell(s, failedSaveText(name, w));
         }
         return Error;
     }
@@ -355,5 +370,7 @@ bool runExitQuestion(Session& s)
         if (index != active && askToSave(s, index, true) == Answer::Stop)
             return false;
     }
+    // A clean Exit: what was not saved was declined, so nothing is left to recover.
+    s.ext<RecoveryJournal>().removeAll();
     return true;
 }

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -55,12 +54,11 @@ QString readFolder(Session& s)
 
 QString writeFolder(Session& s)
 {
-    const QString app = shipped(s);
-    const QFileInfo appInfo(app);
-    if (appInfo.isDir() ? appInfo.isWritable() : QFileInfo(s.AppDirectory).isWritable() && QDir().mkpath(app))
-        return app;
+    // Never the program's folder, even when it can be written: deleting a build tree or
+    // updating the program must not take the user's templates along.
     const QString mine = user(s);
-    QDir().mkpath(mine);
+    if (UserData::ensurePrivateFolder(QFileInfo(mine).path()))
+        UserData::ensurePrivateFolder(mine);
     return mine;
 }
 
@@ -71,6 +69,15 @@ QStringList existing(Session& s)
         if (isFolder(f))
             folders << f;
     return folders;
+}
+
+QString resolve(Session& s, const QString& chosen)
+{
+    const QFileInfo info(chosen);
+    if (info.absolutePath() != QFileInfo(shipped(s)).absoluteFilePath())
+        return chosen;
+    const QString mine = user(s) + QLatin1Char('/') + info.fileName();
+    return QFileInfo(mine).isFile() ? mine : chosen;
 }
 
 } // namespace TemplateFolders
@@ -90,7 +97,7 @@ void runInsertFileCommand(Session& s)
         tell(s, QStringLiteral("The file dialog could not be shown."), Msg::Exclamation);
         return;
     }
-    const DocumentFile::ReadResult read = DocumentFile::read(dialog.FileName);
+    const DocumentFile::ReadResult read = DocumentFile::read(TemplateFolders::resolve(s, dialog.FileName));
     if (!read.ok) {
         tell(s, read.error, Msg::Exclamation);
         return;

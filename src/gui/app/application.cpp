@@ -4,12 +4,16 @@
 #include "guishell.h"
 #include "mainwindow.h"
 
+#include "documents/journalkeeper.h"
+
 #include "app/allcommands.h"
 #include "app/session.h"
 #include "app/settingsstore.h"
 #include "app/startup.h"
+#include "documents/recoveryjournal.h"
 
 #include <QFont>
+#include <QLabel>
 
 Application::Application(const QString& executablePath, const QString& settingsFile)
     : m_settings(std::make_unique<SettingsStore>(settingsFile.isEmpty() ? SettingsStore::defaultFilePath()
@@ -31,10 +35,25 @@ Application::Application(const QString& executablePath, const QString& settingsF
 
 Application::~Application()
 {
-    // Windows go before the session they report to.
+    // The journal's worker finishes first; windows go before the session they report to.
+    m_keeper.reset();
     m_shell->setMainWindow(nullptr);
     m_main.reset();
     m_session.reset();
 }
 
 void Application::show() { m_main->showMaximized(); }
+
+bool Application::startJournal(const QString& root, QString* error)
+{
+    if (!m_session->ext<RecoveryJournal>().start(root, error))
+        return false;
+    if (!m_keeper) {
+        m_keeper = std::make_unique<JournalKeeper>(*m_session);
+        QLabel* status = m_main->statusbar();
+        QObject::connect(m_keeper.get(), &JournalKeeper::stepFailed, status, [status](const QString& why) {
+            status->setText(QStringLiteral("Unsaved work could not be kept for recovery: ") + why);
+        });
+    }
+    return true;
+}

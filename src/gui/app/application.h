@@ -4,6 +4,7 @@
 #include <memory>
 
 class FormViewRegistry;
+class JournalKeeper;
 class GuiShell;
 class MainWindow;
 class Session;
@@ -25,10 +26,16 @@ public:
     // Shows the main window maximized.
     void show();
 
+    // Keeps the recovery journal of unsaved work below root ("" for the per-user data
+    // folder's "recovery"); false, with *error, when it cannot.
+    bool startJournal(const QString& root = {}, QString* error = nullptr);
+    JournalKeeper* journalKeeper() { return m_keeper.get(); }
+
 private:
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<FormViewRegistry> m_views;
     std::unique_ptr<GuiShell> m_shell;
     std::unique_ptr<Session> m_session;
     std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<JournalKeeper> m_keeper;
 };

@@ -110,6 +110,9 @@ QString ScintillaEditBuffer::text() const
 
 void ScintillaEditBuffer::setText(const QString& text)
 {
+    // The control forgets its save point with its undo steps: the text differs from the
+    // one saved until the next save point says otherwise.
+    m_replacedSinceSavePoint = true;
     const QByteArray utf8 = text.toUtf8();
     // With wrapping on, the control lays out every inserted line at once; switched off for
     // the insertion, it wraps the lines in view and the rest while idle.
@@ -268,9 +271,16 @@ void ScintillaEditBuffer::undo()
     m_lastActionWasUndo = !m_lastActionWasUndo;
 }
 
-bool ScintillaEditBuffer::isModifiedSinceSavePoint() const { return send(SCI_GETMODIFY) != 0; }
+bool ScintillaEditBuffer::isModifiedSinceSavePoint() const
+{
+    return m_replacedSinceSavePoint || send(SCI_GETMODIFY) != 0;
+}
 
-void ScintillaEditBuffer::setSavePoint() { send(SCI_SETSAVEPOINT); }
+void ScintillaEditBuffer::setSavePoint()
+{
+    m_replacedSinceSavePoint = false;
+    send(SCI_SETSAVEPOINT);
+}
 
 void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
 {

@@ -64,4 +64,5 @@ private:
     static constexpr int LargeTextBytes = 2 << 20;
     bool m_unwrappedForSize = false;
     long m_wrapMode = 0;
+    bool m_replacedSinceSavePoint = false;
 };

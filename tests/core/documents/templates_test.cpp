@@ -64,16 +64,17 @@ TEST_F(Templates, NewTemplateIsTheSelectionAndOneLineEndUnderTheNameAsTyped)
 {
     t.s().activeText()->setText("<B>header</B> rest");
     t.text().setSelLength(13);
-    t.shell.chooseFile(folder + "/header");
+    const QString mine = t.dir.filePath("data/Template");
+    t.shell.chooseFile(mine + "/header");
     t.run("mnuNewTempl");
-    EXPECT_EQ(readBytes(folder + "/header"), "<B>header</B>\r\n");
+    EXPECT_EQ(readBytes(mine + "/header"), "<B>header</B>\r\n");
     const CommonDialog& d = t.shell.dialogRuns.back().before;
     EXPECT_EQ(d.Filter, "Templates(*.txt)|*.txt");
-    EXPECT_EQ(d.InitDir, folder);
+    EXPECT_EQ(d.InitDir, mine);
 
     // Inserted again, it brings its extra line end.
     t.text().setText("");
-    t.shell.chooseFile(folder + "/header");
+    t.shell.chooseFile(mine + "/header");
     t.run("mnuInserts");
     EXPECT_EQ(t.text().text(), "<B>header</B>\r\n");
 }
@@ -93,6 +94,34 @@ TEST_F(Templates, NewTemplateRefusesAnEmptySelectionAndAsksBeforeOverwriting)
     EXPECT_EQ(t.shell.messages.back().prompt, "File already exists.  OK to over-write existing file?");
     EXPECT_EQ(readBytes(folder + "/footer.txt"), "<HR>\r\n<ADDRESS>me</ADDRESS>\r\n");
     EXPECT_EQ(t.s().ext<DocumentsState>().dialogcontrol4.FileName, "");
+}
+
+TEST_F(Templates, NewTemplatesGoToTheUsersPrivateFolderNeverToTheProgramsAndBothAreOffered)
+{
+    // The program's folder can be written (a build tree), and holds a template saved there
+    // by an earlier version: that one is still offered, the new one goes to the user's.
+    ASSERT_TRUE(QFileInfo(folder).isWritable());
+    t.s().activeText()->setText("abc");
+    t.text().setSelLength(3);
+    t.shell.cancelNextDialog();
+    t.run("mnuNewTempl");
+    const QString mine = t.dir.filePath("data/Template");
+    EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, mine);
+    for (const QString& f : {QFileInfo(mine).path(), mine})
+        EXPECT_EQ(QFileInfo(f).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"footer.txt"});
+
+    t.shell.cancelNextDialog();
+    t.run("mnuInsertTemplate");
+    EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, folder);
+    EXPECT_EQ(t.shell.dialogRuns.back().before.sidebarFolders, (QStringList{folder, mine}));
+
+    // The user's template of a shipped one's name is the one inserted.
+    writeBytes(mine + "/footer.txt", "<P>my footer");
+    t.text().setText("");
+    t.shell.chooseFile(folder + "/footer.txt");
+    t.run("mnuInsertTemplate");
+    EXPECT_EQ(t.text().text(), "<P>my footer");
 }
 
 TEST_F(Templates, WhenTheProgramFolderCannotHoldTemplatesTheyGoToTheUsersFolder)

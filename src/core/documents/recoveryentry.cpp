@@ -1,0 +1,118 @@
+#include "recoveryentry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+namespace RecoveryFormat {
+namespace {
+
+const QByteArray Magic = "Tagloom recovery 1\n";
+constexpr qint64 MaxHeaderBytes = 64 * 1024;
+
+QByteArray line(const char* key, const QByteArray& value)
+{
+    return QByteArray(key) + ": " + value + '\n';
+}
+
+QByteArray encodingName(FileFormat::Encoding e)
+{
+    return e == FileFormat::Encoding::Windows1252 ? "windows-1252" : "utf-8";
+}
+
+void setError(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+QByteArray header(const RecoveryEntry& entry, qint64 textBytes)
+{
+    QByteArray h = Magic;
+    h += line("caption", entry.caption.toUtf8().toPercentEncoding());
+    h += line("file", entry.fileName.toUtf8().toPercentEncoding());
+    h += line("encoding", encodingName(entry.format.encoding));
+    h += line("bom", entry.format.byteOrderMark ? "1" : "0");
+    h += line("line-ends", entry.format.bareLineFeeds ? "lf" : "crlf");
+    h += line("text-bytes", QByteArray::number(textBytes));
+    h += '\n';
+    return h;
+}
+
+QByteArray serialize(const RecoveryEntry& entry)
+{
+    return header(entry, entry.text.size()) + entry.text;
+}
+
+std::optional<RecoveryEntry> parse(const QByteArray& bytes, bool headerOnly, QString* error)
+{
+    if (!bytes.startsWith(Magic)) {
+        setError(error, QStringLiteral("not a recovery entry"));
+        return std::nullopt;
+    }
+    const qsizetype end = bytes.indexOf("\n\n", Magic.size() - 1);
+    if (end < 0) {
+        setError(error, QStringLiteral("the entry's header is incomplete"));
+        return std::nullopt;
+    }
+    RecoveryEntry e;
+    bool haveLength = false;
+    const QList<QByteArray> lines = bytes.mid(Magic.size(), end + 1 - Magic.size()).split('\n');
+    for (const QByteArray& l : lines) {
+        const qsizetype colon = l.indexOf(": ");
+        if (colon < 0)
+            continue;
+        const QByteArray key = l.left(colon);
+        const QByteArray value = l.mid(colon + 2);
+        if (key == "caption")
+            e.caption = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+        else if (key == "file")
+            e.fileName = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+        else if (key == "encoding")
+            e.format.encoding =
+                value == "windows-1252" ? FileFormat::Encoding::Windows1252 : FileFormat::Encoding::Utf8;
+        else if (key == "bom")
+            e.format.byteOrderMark = value == "1";
+        else if (key == "line-ends")
+            e.format.bareLineFeeds = value == "lf";
+        else if (key == "text-bytes")
+            e.textBytes = value.toLongLong(&haveLength);
+    }
+    if (!haveLength || e.textBytes < 0) {
+        setError(error, QStringLiteral("the entry does not record its text's length"));
+        return std::nullopt;
+    }
+    if (headerOnly)
+        return e;
+    const qsizetype textStart = end + 2;
+    if (bytes.size() - textStart != e.textBytes) {
+        setError(error, QStringLiteral("the entry holds %1 bytes of text, not the %2 it records")
+                            .arg(bytes.size() - textStart)
+                            .arg(e.textBytes));
+        return std::nullopt;
+    }
+    e.text = bytes.mid(textStart);
+    return e;
+}
+
+std::optional<RecoveryEntry> load(const QString& path, bool headerOnly, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        setError(error, f.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = headerOnly ? f.read(MaxHeaderBytes) : f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        setError(error, f.errorString());
+        return std::nullopt;
+    }
+    std::optional<RecoveryEntry> e = parse(bytes, headerOnly, error);
+    if (e)
+        e->changed = QFileInfo(path).lastModified();
+    return e;
+}
+
+} // namespace RecoveryFormat

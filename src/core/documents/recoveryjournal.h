@@ -1,0 +1,109 @@
+#pragma once
+
+#include "recoveryentry.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DocumentWindow;
+class QLockFile;
+class Session;
+
+// One step of the journal's file work, complete in itself so that a worker thread can run it.
+struct JournalTask {
+    enum class Kind { Write, Remove };
+    Kind kind = Kind::Write;
+    QString path;
+    QByteArray header;
+    QByteArray text;
+    // Safe on any thread: a write replaces the entry atomically (0600, through a rename).
+    bool run(QString* error = nullptr) const;
+};
+
+// An entry left by a Tagloom that is no longer running.
+struct OrphanEntry {
+    QString path;
+    RecoveryEntry entry; // header only: the text is read when it is recovered
+    bool readable = false;
+};
+
+// The recovery journal (`session.ext<RecoveryJournal>()`): every document window with unsaved
+// changes has an entry in this process's own folder below the journal's root (the per-user
+// data folder's "recovery"), which a QLockFile holding the PID marks as taken. An entry goes
+// when its document is saved or closes, and all of them on a clean Exit; whatever a crash,
+// a kill or a power cut leaves stays, and the next start offers it.
+class RecoveryJournal {
+public:
+    explicit RecoveryJournal(Session& session);
+    ~RecoveryJournal();
+    RecoveryJournal(const RecoveryJournal&) = delete;
+    RecoveryJournal& operator=(const RecoveryJournal&) = delete;
+
+    // Makes and locks this process's folder below root ("" for the per-user one). Until then
+    // (or when it fails, with *error set) the journal keeps nothing.
+    bool start(const QString& root = {}, QString* error = nullptr);
+    bool isStarted() const { return !m_folder.isEmpty(); }
+    QString root() const { return m_root; }
+    QString folder() const { return m_folder; }
+    QString entryPath(int index) const;
+
+    // The gui reports each change of a document's text, so an unchanged one is not written again.
+    void noteChanged(const DocumentWindow& window);
+    // The steps that bring the journal up to date: a write for each document with unsaved
+    // changes whose text changed since its entry was written (or that has none), a removal
+    // for each entry whose document has nothing unsaved any more or has closed.
+    std::vector<JournalTask> collect();
+    // Collects and hands the steps to the runner.
+    void update();
+    // Brings the journal up to date here and now, once the runner has finished what it holds
+    // (termination signals). False, with *error, when a step failed.
+    bool flush(QString* error = nullptr);
+    // Writes one document's entry now, whatever its state; true when the journal holds its text.
+    bool writeNow(int index, QString* error = nullptr);
+    // The entry of a document goes (saved, or closed).
+    void forget(int index);
+    // A clean Exit: every entry and this process's folder go.
+    void removeAll();
+
+    // Orphans: takes the folders whose process is gone (their lock can be taken) and lists
+    // their entries, oldest first. The folders stay taken until released or discarded.
+    std::vector<OrphanEntry> adoptOrphans();
+    // Later: the taken folders are left for the next start.
+    void releaseOrphans();
+    // Discard (or recovered): the taken folders' entries go, except those listed in keep
+    // (which stay for the next start).
+    void discardOrphans(const QStringList& keep = {});
+
+    // How steps run: by default here and in order; the gui gives a worker thread (which must
+    // keep the order too) and a wait for it.
+    std::function<void(std::vector<JournalTask>)> runner;
+    std::function<void()> waitForRunner;
+    // A window's text as UTF-8; the gui gives a copy cheaper than text().toUtf8().
+    std::function<QByteArray(DocumentWindow&)> snapshot;
+
+private:
+    struct DocumentState {
+        const DocumentWindow* window = nullptr;
+        bool changed = true; // since its entry was written
+        bool hasEntry = false;
+    };
+    struct Adopted {
+        QString folder;
+        std::shared_ptr<QLockFile> lock;
+    };
+    JournalTask writeTask(int index, DocumentWindow& window);
+    JournalTask removeTask(int index) const;
+    void forgetClosedDocuments();
+    void runTasks(std::vector<JournalTask> tasks);
+    void waitForTasks();
+
+    Session& m_session;
+    QString m_root;
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QHash<int, DocumentState> m_documents;
+    std::vector<Adopted> m_adopted;
+};

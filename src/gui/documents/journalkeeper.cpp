@@ -1,0 +1,145 @@
+#include "journalkeeper.h"
+
+#include "app/masterform.h"
+#include "app/scintillaeditbuffer.h"
+
+#include "app/session.h"
+
+#include <cstring>
+
+JournalKeeper::JournalKeeper(Session& session, QObject* parent)
+    : QObject(parent), m_session(session), m_journal(session.ext<RecoveryJournal>())
+{
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(QuietMs);
+    m_latest.setSingleShot(true);
+    m_latest.setInterval(MaxDelayMs);
+    connect(&m_quiet, &QTimer::timeout, this, &JournalKeeper::writeDue);
+    connect(&m_latest, &QTimer::timeout, this, &JournalKeeper::writeDue);
+    connect(&session, &Session::documentTableChanged, this, &JournalKeeper::watchNewWindows);
+
+    m_journal.runner = [this](std::vector<JournalTask> tasks) { submit(std::move(tasks)); };
+    m_journal.waitForRunner = [this] { waitUntilIdle(); };
+    m_journal.snapshot = [this](DocumentWindow& window) { return snapshot(window); };
+    m_worker = std::thread([this] { work(); });
+    watchNewWindows();
+}
+
+JournalKeeper::~JournalKeeper()
+{
+    waitUntilIdle();
+    m_journal.runner = nullptr;
+    m_journal.waitForRunner = nullptr;
+    m_journal.snapshot = nullptr;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    m_worker.join();
+}
+
+void JournalKeeper::watchNewWindows()
+{
+    for (auto it = m_watched.begin(); it != m_watched.end();) {
+        if (!it.value()) {
+            m_buffers.remove(static_cast<const DocumentWindow*>(it.key()));
+            it = m_watched.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (DocumentWindow* window : m_session.openDocuments()) {
+        auto* form = dynamic_cast<Masterform*>(window);
+        if (!form || m_watched.contains(form))
+            continue;
+        m_watched.insert(form, form);
+        connect(form->editor(), &QsciScintilla::textChanged, this, [this, form] { textChanged(form); });
+        // A key that leaves the text as it was still marks the document modified.
+        connect(form->editor(), &ScintillaEditBuffer::characterKeyTyped, this, [this, form] { textChanged(form); });
+    }
+    // Saved or closed documents lose their entries soon, too.
+    if (!m_quiet.isActive())
+        m_quiet.start();
+}
+
+void JournalKeeper::textChanged(Masterform* form)
+{
+    m_journal.noteChanged(*form);
+    m_quiet.start();
+    if (!m_latest.isActive())
+        m_latest.start();
+}
+
+void JournalKeeper::writeDue()
+{
+    m_quiet.stop();
+    m_latest.stop();
+    m_journal.update();
+}
+
+QByteArray JournalKeeper::snapshot(DocumentWindow& window)
+{
+    auto* form = dynamic_cast<Masterform*>(&window);
+    if (!form)
+        return window.textbox().text().toUtf8();
+    // The control's own bytes are its UTF-8 text. The buffer of the last copy is reused once
+    // the worker has let go of it, so a large page costs one memcpy, not fresh pages.
+    QByteArray& buffer = m_buffers[&window];
+    const long size = form->editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const char* bytes =
+        reinterpret_cast<const char*>(form->editor()->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    if (!buffer.isDetached())
+        buffer = QByteArray();
+    buffer.resize(size);
+    if (size > 0)
+        std::memcpy(buffer.data(), bytes, size_t(size));
+    return buffer;
+}
+
+void JournalKeeper::submit(std::vector<JournalTask> tasks)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        for (JournalTask& t : tasks)
+            m_queue.push_back(std::move(t));
+    }
+    m_wake.notify_one();
+}
+
+void JournalKeeper::waitUntilIdle()
+{
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+}
+
+int JournalKeeper::finishedTasks() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_finished;
+}
+
+void JournalKeeper::work()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+        if (m_queue.empty() && m_stop)
+            return;
+        JournalTask task = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_busy = true;
+        lock.unlock();
+        QString why;
+        const bool ok = task.run(&why);
+        task = {}; // the text's buffer is free again before the gui next copies into it
+        if (!ok)
+            QMetaObject::invokeMethod(
+                this, [this, why] { emit stepFailed(why); }, Qt::QueuedConnection);
+        lock.lock();
+        m_busy = false;
+        ++m_finished;
+        if (m_queue.empty())
+            m_idle.notify_all();
+    }
+}
