@@ -5,8 +5,9 @@
 
 class Session;
 
-// Where templates live: `AppDirectory` + "Template" holds the shipped ones; when the program's
-// folder cannot be written, new templates go to the user's data folder's "Template".
+// Where templates live: "Template" beside the executable, or in the installed data folder,
+// holds the shipped ones; when the program's folder cannot be written, new templates go to
+// the user's data folder's "Template".
 namespace TemplateFolders {
 QString shipped(Session& s);
 QString user(Session& s);
