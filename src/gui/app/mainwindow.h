@@ -43,6 +43,7 @@ protected:
 
 private:
     void buildMenus();
+    void addSecondShortcuts();
     void connectTooltip();
     void applyControlState(const QString& name);
     void applyActionState(const QString& name);
