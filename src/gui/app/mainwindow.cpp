@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
+#include "filedropfilter.h"
 #include "masterform.h"
+#include "scintillaeditbuffer.h"
 #include "toolbarimage.h"
 #include "toolbarstrip.h"
 #include "tooltipstrip.h"
@@ -14,6 +16,7 @@
 #include "app/secondshortcuts.h"
 #include "app/toolbarcommands.h"
 #include "app/tooltipmodel.h"
+#include "documents/filedrop.h"
 #include "external/platformservices.h"
 #include "app/session.h"
 #include "app/shell.h"
@@ -92,6 +95,11 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     session.ext<ToolbarFocus>().focusUtility = [utility] { utility->setFocus(Qt::OtherFocusReason); };
     connectTooltip();
     installPlatformServices(session);
+
+    // Files dropped anywhere on the window open as documents.
+    m_fileDrops = new FileDropFilter([this](const QStringList& paths) { openDroppedFiles(m_session, paths); }, this);
+    m_fileDrops->watch(this);
+    m_fileDrops->watch(m_mdi->viewport());
 }
 
 MainWindow::~MainWindow()
@@ -289,6 +297,8 @@ Masterform* MainWindow::createDocumentWindow()
     frame->setWindowTitle(form->caption());
     connect(form, &Masterform::captionChanged, this, &MainWindow::updateTitle);
     frame->setWindowIcon(form->windowIcon());
+    m_fileDrops->watch(form->editor());
+    m_fileDrops->watch(form->editor()->viewport());
     connect(form, &Masterform::textboxRightClicked, this, [this](const QPoint& at) {
         if (contextMenuOpensOn(m_session, MouseButton::Right))
             contextMenu()->popup(at);

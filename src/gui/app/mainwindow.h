@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+class FileDropFilter;
 class FormViewRegistry;
 class Masterform;
 class QAction;
@@ -64,4 +65,5 @@ private:
     QHash<QString, QString> m_parents;
     QHash<QString, QStringList> m_children;
     QList<QAction*> m_windowListActions;
+    FileDropFilter* m_fileDrops;
 };
