@@ -34,6 +34,7 @@ cleanup() {
     DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq -o DPkg::Lock::Timeout=900 tagloom >/dev/null
     echo "Removed the package"
   fi
+  chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
