@@ -37,9 +37,15 @@ QString firstUnknownArgument(const QStringList& arguments, const QStringList& kn
 
 } // namespace
 
-QString commandLineUsage() { return QString::fromLatin1(Usage); }
+QString commandLineUsage()
+{
+    return QString::fromLatin1(Usage);
+}
 
-QString commandLineVersion() { return QStringLiteral("Tagloom %1\n").arg(QLatin1String(BuildConfig::Version)); }
+QString commandLineVersion()
+{
+    return QStringLiteral("Tagloom %1\n").arg(QLatin1String(BuildConfig::Version));
+}
 
 CommandLine parseCommandLine(const QStringList& arguments, bool strict)
 {
@@ -74,8 +80,8 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
         if (unknown.isEmpty())
             unknown = parser.unknownOptionNames().value(0);
         result.action = CommandLine::Action::Error;
-        result.message = QStringLiteral("tagloom: unknown option '%1'\nTry 'tagloom --help' for more information.\n")
-                             .arg(unknown);
+        result.message =
+            QStringLiteral("tagloom: unknown option '%1'\nTry 'tagloom --help' for more information.\n").arg(unknown);
         return result;
     }
     result.files = parser.positionalArguments();

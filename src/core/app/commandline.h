@@ -7,8 +7,8 @@
 struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
-    QStringList files;  // as given, for Run
-    QString message;    // what to print: the usage, the version or the error (each ends with "\n")
+    QStringList files; // as given, for Run
+    QString message;   // what to print: the usage, the version or the error (each ends with "\n")
 };
 
 // arguments[0] is the program. Help and version win over everything before a "--", so they

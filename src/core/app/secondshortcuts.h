@@ -6,8 +6,8 @@
 // Keys a Linux desktop user reaches for, added as second shortcuts of menu entries. Each key
 // is one the menu table leaves free; the menus keep showing the entry's own key (or none).
 struct SecondShortcut {
-    QString entry;  // objectName of the menu entry it runs
-    QString key;    // QKeySequence text
+    QString entry; // objectName of the menu entry it runs
+    QString key;   // QKeySequence text
 };
 
 const std::vector<SecondShortcut>& secondShortcuts();

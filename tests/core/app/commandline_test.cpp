@@ -9,11 +9,11 @@ namespace {
 using Action = CommandLine::Action;
 
 struct LineCase {
-    QStringList arguments;  // without the program
+    QStringList arguments; // without the program
     bool strict;
     Action action;
     QStringList files;
-    QString message;  // "" when not checked
+    QString message; // "" when not checked
 };
 
 class CommandLineCase : public testing::TestWithParam<LineCase> {};
@@ -33,21 +33,20 @@ const QString Unknown = "tagloom: unknown option '%1'\nTry 'tagloom --help' for 
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineCase,
-    testing::Values(
-        LineCase{{}, true, Action::Run, {}, {}},
-        LineCase{{"a.htm", "b c.htm"}, true, Action::Run, {"a.htm", "b c.htm"}, {}},
-        // "-" is a file name; after "--" everything is.
-        LineCase{{"-", "--", "--help", "-v"}, true, Action::Run, {"-", "--help", "-v"}, {}},
-        LineCase{{"-h"}, true, Action::Help, {}, {}},
-        LineCase{{"page.htm", "--help"}, true, Action::Help, {}, {}},
-        LineCase{{"--version"}, true, Action::Version, {}, {}},
-        LineCase{{"-v", "--help"}, true, Action::Version, {}, {}},
-        // Before Qt has taken its options, they are no error, and help still answers.
-        LineCase{{"-platform", "offscreen", "--help"}, false, Action::Help, {}, {}},
-        LineCase{{"-style", "fusion", "a.htm"}, false, Action::Run, {"fusion", "a.htm"}, {}},
-        LineCase{{"--frobnicate", "a.htm"}, true, Action::Error, {}, Unknown.arg("--frobnicate")},
-        LineCase{{"a.htm", "-x"}, true, Action::Error, {}, Unknown.arg("-x")},
-        LineCase{{"-x", "--version"}, true, Action::Version, {}, {}}));
+    testing::Values(LineCase{{}, true, Action::Run, {}, {}},
+                    LineCase{{"a.htm", "b c.htm"}, true, Action::Run, {"a.htm", "b c.htm"}, {}},
+                    // "-" is a file name; after "--" everything is.
+                    LineCase{{"-", "--", "--help", "-v"}, true, Action::Run, {"-", "--help", "-v"}, {}},
+                    LineCase{{"-h"}, true, Action::Help, {}, {}},
+                    LineCase{{"page.htm", "--help"}, true, Action::Help, {}, {}},
+                    LineCase{{"--version"}, true, Action::Version, {}, {}},
+                    LineCase{{"-v", "--help"}, true, Action::Version, {}, {}},
+                    // Before Qt has taken its options, they are no error, and help still answers.
+                    LineCase{{"-platform", "offscreen", "--help"}, false, Action::Help, {}, {}},
+                    LineCase{{"-style", "fusion", "a.htm"}, false, Action::Run, {"fusion", "a.htm"}, {}},
+                    LineCase{{"--frobnicate", "a.htm"}, true, Action::Error, {}, Unknown.arg("--frobnicate")},
+                    LineCase{{"a.htm", "-x"}, true, Action::Error, {}, Unknown.arg("-x")},
+                    LineCase{{"-x", "--version"}, true, Action::Version, {}, {}}));
 
 TEST(CommandLine, HelpAndVersionTexts)
 {

@@ -21,7 +21,7 @@ TEST(SecondShortcuts, EachRunsAnEntryOfTheMenuTableWithAKeyNoEntryHas)
         SCOPED_TRACE(s.entry.toStdString());
         EXPECT_TRUE(entries.contains(s.entry));
         EXPECT_FALSE(taken.contains(s.key)) << s.key.toStdString();
-        taken.insert(s.key);  // and no two second keys are alike
+        taken.insert(s.key); // and no two second keys are alike
     }
     EXPECT_FALSE(taken.contains(QString::fromLatin1(FindNextAgainKey)));
 }

@@ -27,7 +27,8 @@ TEST(FileDrop, OnlyLocalFilesThatAreNoFoldersOpen)
                               QUrl("https://example.org/page.htm"), QUrl("ftp://host/b.htm"),
                               QUrl::fromLocalFile(dir.filePath("gone.htm"))};
     EXPECT_EQ(droppedFilesToOpen(urls), (QStringList{dir.filePath("a.htm"), dir.filePath("gone.htm")}));
-    EXPECT_TRUE(droppedFilesToOpen({QUrl::fromLocalFile(dir.filePath("site")), QUrl("mailto:x@example.org")}).isEmpty());
+    EXPECT_TRUE(
+        droppedFilesToOpen({QUrl::fromLocalFile(dir.filePath("site")), QUrl("mailto:x@example.org")}).isEmpty());
 }
 
 TEST(FileDrop, EachFileOpensInAWindowOfItsOwnAsARecentEntryOpensIt)

@@ -15,7 +15,7 @@ TEST(FindNextAgain, OpensTheSearchDialogThenFindsTheNextOccurrenceFromTheDocumen
     SearchDialog& dialog = t.s().ext<SearchState>().searchform;
     t.text().setText("cat and cat");
 
-    runFindNextAgain(t.s());  // not loaded yet: as Edit > Search
+    runFindNextAgain(t.s()); // not loaded yet: as Edit > Search
     ASSERT_TRUE(dialog.isLoaded());
     dialog.searchbox0 = "cat";
     runFindNextAgain(t.s());

@@ -24,7 +24,7 @@ TEST(SecondShortcutsGui, RunTheEntryWhileItIsOnAndStayOutOfTheMenus)
     editor->setText("word");
     editor->setSelStart(0);
     editor->setSelLength(4);
-    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);  // Format is still off
+    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier); // Format is still off
     EXPECT_EQ(editor->text(), "word");
 
     t.s().ShowDocumentCommands();
@@ -61,7 +61,7 @@ TEST(SecondShortcutsGui, F3FindsTheNextOccurrenceFromTheDocument)
     QTest::keyClick(editor, Qt::Key_F3);
     EXPECT_EQ(editor->selStart(), 8);
     EXPECT_EQ(editor->selLength(), 3);
-    EXPECT_EQ(editor->text(), "cat and cat");  // the key typed nothing
+    EXPECT_EQ(editor->text(), "cat and cat"); // the key typed nothing
 }
 
 } // namespace
