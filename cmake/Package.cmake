@@ -5,8 +5,10 @@ set(CPACK_PACKAGE_NAME tagloom)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tagloom")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for writing web pages as HTML source")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Tagloom edits web pages as raw HTML source: menus, a picture toolbar and quick-tag buttons wrap the selected text in tags or insert ready-made elements, and dialogs and builders compose headings, images, links, tables, frame sets and mailto forms. What the window shows is exactly what is saved.")
+set(CPACK_PACKAGE_DESCRIPTION "Tagloom edits web pages as raw HTML source: menus, a picture toolbar and
+quick-tag buttons wrap the selected text in tags or insert ready-made
+elements, and dialogs and builders compose headings, images, links, tables,
+frame sets and mailto forms. What the window shows is exactly what is saved.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
