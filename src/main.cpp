@@ -5,6 +5,7 @@
 #include "documents/opensave.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::Version));
     QApplication::setOrganizationName("Tagloom");
     QApplication::setDesktopFileName("tagloom");
+    // Every window of the program (dialogs, builders) shows the program's icon.
+    QApplication::setWindowIcon(QIcon::fromTheme("tagloom", QIcon(":/icons/tagloom.svg")));
 
     // Qt has taken its own options: what is left is ours.
     const CommandLine line = parseCommandLine(QCoreApplication::arguments(), true);
