@@ -120,7 +120,10 @@ for opener in xdg-open "gio open"; do
     grep -q 'Hello from the package' "$home/data/Tagloom/temp/temp.htm"
     [[ ! -e $prefix/bin/temp ]] || { echo "FAIL: the preview went into $prefix/bin" >&2; exit 1; }
     echo "The preview went to the per-user data folder"
-    DISPLAY=$display import -window root build/package/installed.png 2>/dev/null || true
+    # A picture of the installed editor, for a person to look at (ImageMagick, if present).
+    if command -v import >/dev/null; then
+      DISPLAY=$display import -window root build/package/installed.png 2>/dev/null || true
+    fi
   fi
   close_editor "$id"
 done

@@ -10,7 +10,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool poppler-utils
              desktop-file-utils appstream groff-base)
 elif [[ "${1:-}" == "--package" ]]; then
-  packages+=(dpkg-dev file xvfb openbox xdotool x11-utils imagemagick xdg-utils libglib2.0-bin
+  packages+=(dpkg-dev file xvfb openbox xdotool x11-utils xdg-utils libglib2.0-bin
              shared-mime-info desktop-file-utils)
 fi
 
