@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the toolbar pictures (normal and pressed) and the window icons as SVG files."""
+"""Draws the toolbar pictures (normal and pressed) and the window icons as SVG files.
+
+The icon theme's PNG sizes of tagloom.svg are rendered from it at build time (cmake/iconrender)."""
 import os
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "src", "gui", "resources", "icons")

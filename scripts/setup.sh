@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tagloom needs to build (and, with --tests, to test).
+# Installs the Debian packages Tagloom needs to build (and, with --tests, to test; with
+# --package, to build and try the Debian package).
 # As root it runs apt-get; otherwise it prints the exact command to run and stops.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev
           libhunspell-dev hunspell-en-us libxdo-dev libx11-dev libgl-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool poppler-utils)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool poppler-utils
+             desktop-file-utils appstream groff-base)
+elif [[ "${1:-}" == "--package" ]]; then
+  packages+=(dpkg-dev file xvfb openbox xdotool x11-utils xdg-utils libglib2.0-bin
+             shared-mime-info desktop-file-utils)
 fi
 
 missing=()
@@ -23,5 +28,15 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+# Another package install (a desktop's automatic updates, say) holds the package manager's
+# lock for a while: wait for it instead of failing with apt's "Could not get lock".
+lock_wait=(-o DPkg::Lock::Timeout=900)
+echo "(If another program is installing packages, this waits up to 15 minutes for it to finish.)"
+# The package lists have a lock of their own, which apt does not wait for: try again.
+for try in $(seq 30); do
+  apt-get "${lock_wait[@]}" update -qq && break
+  [[ $try -eq 30 ]] && exit 1
+  echo "Waiting for another program to finish updating the package lists..."
+  sleep 10
+done
+apt-get "${lock_wait[@]}" install -y -qq "${missing[@]}"

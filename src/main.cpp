@@ -1,17 +1,17 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/session.h"
+#include "buildconfig.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
 #include "terminationsignals.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <optional>
 
 namespace {
 
@@ -23,62 +23,29 @@ bool displayAvailable()
     return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
 }
 
-const char* const Usage = "Usage: tagloom [OPTION]... [FILE]...\n"
-                          "An editor for writing web pages as HTML source.\n"
-                          "\n"
-                          "Each FILE opens in a document window of its own; a FILE that does not exist yet\n"
-                          "opens as an empty document that saving creates.\n"
-                          "\n"
-                          "  -h, --help       show this help and exit\n"
-                          "  -v, --version    show the version and exit\n"
-                          "  --               take every further argument as a FILE\n"
-                          "\n"
-                          "Qt's own options (such as -platform or -style) are accepted too.\n";
-
-// Help and version need no display, so they are answered before Qt starts.
-int answerInformationOptions(int argc, char** argv)
+QStringList rawArguments(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0)
-            break;
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0 || std::strcmp(argv[i], "-v") == 0) {
-            std::puts("Tagloom 4.0");
-            return 0;
-        }
-    }
-    return -1;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
-// The files named after Qt took its own options; nullopt (with a message) on an unknown option.
-std::optional<QStringList> filesToOpen(const QStringList& arguments)
+int print(const CommandLine& line)
 {
-    QStringList files;
-    bool onlyFiles = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (!onlyFiles && a == QLatin1String("--")) {
-            onlyFiles = true;
-        } else if (!onlyFiles && a.startsWith(QLatin1Char('-')) && a.size() > 1) {
-            std::fprintf(stderr, "tagloom: unknown option '%s'\nTry 'tagloom --help' for more information.\n",
-                         qPrintable(a));
-            return std::nullopt;
-        } else {
-            files << a;
-        }
-    }
-    return files;
+    std::FILE* to = line.action == CommandLine::Action::Error ? stderr : stdout;
+    std::fputs(line.message.toLocal8Bit().constData(), to);
+    return line.action == CommandLine::Action::Error ? 2 : 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (const int answered = answerInformationOptions(argc, argv); answered >= 0)
-        return answered;
+    // Help and version need no display, so they are answered before Qt starts.
+    if (const CommandLine early = parseCommandLine(rawArguments(argc, argv), false);
+        early.action != CommandLine::Action::Run)
+        return print(early);
     if (!displayAvailable()) {
         std::fprintf(stderr, "tagloom: no display found (DISPLAY is not set); start it inside a desktop "
                              "session, or without one as: xvfb-run -a tagloom\n");
@@ -86,12 +53,17 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tagloom");
-    QApplication::setApplicationVersion("4.0");
+    QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::Version));
     QApplication::setOrganizationName("Tagloom");
+    QApplication::setDesktopFileName("tagloom");
+    // Every window of the program (dialogs, builders) shows the program's icon.
+    QApplication::setWindowIcon(QIcon::fromTheme("tagloom", QIcon(":/icons/tagloom.svg")));
 
-    const std::optional<QStringList> files = filesToOpen(QCoreApplication::arguments());
-    if (!files)
-        return 2;
+    // Qt has taken its own options: what is left is ours.
+    const CommandLine line = parseCommandLine(QCoreApplication::arguments(), true);
+    if (line.action != CommandLine::Action::Run)
+        return print(line);
+    const QStringList files = line.files;
 
     Application tagloom(QCoreApplication::applicationFilePath());
     QString journalError;
@@ -103,7 +75,7 @@ int main(int argc, char** argv)
     tagloom.show();
     QTimer::singleShot(0, &app, [&tagloom, files] {
         const QStringList recovered = runStartupRecovery(tagloom.session());
-        openCommandLineFiles(tagloom.session(), *files, recovered);
+        openCommandLineFiles(tagloom.session(), files, recovered);
     });
     return app.exec();
 }

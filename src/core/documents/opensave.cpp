@@ -273,6 +273,11 @@ void openFromCommandLine(Session& s, const QString& path)
     openLikeRecentEntry(s, QFileInfo(path).absoluteFilePath(), true);
 }
 
+void openDroppedFile(Session& s, const QString& path)
+{
+    openLikeRecentEntry(s, path, false);
+}
+
 QString SaveDocument(Session& s, SaveTarget target)
 {
     DocumentWindow* window = s.openDocument(target.index);

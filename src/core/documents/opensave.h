@@ -38,3 +38,6 @@ bool runExitQuestion(Session& s);
 // A file named on the command line, opened as a recent-file entry opens one; a missing
 // file gives its empty document and says that saving will create it.
 void openFromCommandLine(Session& s, const QString& path);
+// A file dropped on the main window, opened as a recent-file entry opens one (with the same
+// messages for a missing or unreadable file).
+void openDroppedFile(Session& s, const QString& path);

@@ -3,6 +3,7 @@
 #include "documentfile.h"
 #include "documentsstate.h"
 
+#include "app/installedfiles.h"
 #include "app/userdata.h"
 
 #include "app/editbuffer.h"
@@ -33,7 +34,7 @@ namespace TemplateFolders {
 
 QString shipped(Session& s)
 {
-    return s.AppDirectory + QStringLiteral("Template");
+    return InstalledFiles::dataPath(s.AppDirectory, QStringLiteral("Template"));
 }
 
 QString user(Session& s)

@@ -2,6 +2,7 @@
 
 #include "externalservices.h"
 
+#include "app/installedfiles.h"
 #include "app/messagebox.h"
 #include "app/session.h"
 #include "app/shell.h"
@@ -10,7 +11,7 @@ void startCompanion(Session& s, const QString& program, bool showFailure)
 {
     ProgramStarter::Result r;
     if (ProgramStarter* starter = s.ext<ExternalServices>().starter)
-        r = starter->start(s.AppDirectory + program, {});
+        r = starter->start(InstalledFiles::programPath(s.AppDirectory, program), {});
     else
         r.error = QStringLiteral("No program can be started here");
     if (!r.started && showFailure)

@@ -4,6 +4,6 @@
 
 class Session;
 
-// Starts a companion program beside the editor (`AppDirectory` + name), with no arguments.
+// Starts a companion program, installed with the editor or beside it, with no arguments.
 // showFailure: a failed start shows the system's description followed by ".".
 void startCompanion(Session& session, const QString& program, bool showFailure);

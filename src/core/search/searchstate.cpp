@@ -73,3 +73,13 @@ void runReplaceCommand(Session& s)
         dialog.load();
     s.shell().showForm(dialog, FormShow::Modeless);
 }
+
+void runFindNextAgain(Session& s)
+{
+    SearchDialog& dialog = s.ext<SearchState>().searchform;
+    if (!dialog.isLoaded()) {
+        runSearchCommand(s);
+        return;
+    }
+    dialog.findNext();
+}

@@ -27,3 +27,6 @@ void FindNextOrReplace(Session& session, int action);
 // loaded, then show it without modality (which activates it).
 void runSearchCommand(Session& session);
 void runReplaceCommand(Session& session);
+// F3 in the main window: the Search dialog's Find Next once more, from the document; opens the
+// dialog as Edit > Search does when it is not loaded.
+void runFindNextAgain(Session& session);

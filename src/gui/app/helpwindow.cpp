@@ -37,7 +37,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("HelpWindow");
     setWindowTitle("Tagloom Help");
-    setWindowIcon(QIcon(":/icons/tagloom.svg"));
+    setWindowIcon(QIcon::fromTheme("tagloom", QIcon(":/icons/tagloom.svg")));
     resize(860, 620);
 
     m_topics = new QListWidget(this);

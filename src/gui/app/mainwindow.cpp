@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
+#include "filedropfilter.h"
 #include "masterform.h"
+#include "scintillaeditbuffer.h"
 #include "toolbarimage.h"
 #include "toolbarstrip.h"
 #include "tooltipstrip.h"
@@ -11,11 +13,14 @@
 #include "app/controlname.h"
 #include "app/menutable.h"
 #include "app/quicktags.h"
+#include "app/secondshortcuts.h"
 #include "app/toolbarcommands.h"
 #include "app/tooltipmodel.h"
+#include "documents/filedrop.h"
 #include "external/platformservices.h"
 #include "app/session.h"
 #include "app/shell.h"
+#include "search/searchstate.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -51,7 +56,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
 {
     setObjectName("MDIForm1");
     setWindowTitle(session.VersionTitle.isEmpty() ? QStringLiteral("Tagloom") : session.VersionTitle);
-    setWindowIcon(QIcon(":/icons/tagloom.svg"));
+    setWindowIcon(QIcon::fromTheme("tagloom", QIcon(":/icons/tagloom.svg")));
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -90,6 +95,11 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     session.ext<ToolbarFocus>().focusUtility = [utility] { utility->setFocus(Qt::OtherFocusReason); };
     connectTooltip();
     installPlatformServices(session);
+
+    // Files dropped anywhere on the window open as documents.
+    m_fileDrops = new FileDropFilter([this](const QStringList& paths) { openDroppedFiles(m_session, paths); }, this);
+    m_fileDrops->watch(this);
+    m_fileDrops->watch(m_mdi->viewport());
 }
 
 MainWindow::~MainWindow()
@@ -189,6 +199,28 @@ void MainWindow::buildMenus()
     for (const MenuEntry& e : menuTable())
         if (!e.isSeparator())
             applyActionState(e.name);
+    addSecondShortcuts();
+}
+
+// Second keys are actions of the window outside every menu, so the menus show the entries'
+// own keys; each is on exactly while its entry is, so a key of an entry that is off goes on
+// to the text box as it did before.
+void MainWindow::addSecondShortcuts()
+{
+    auto follow = [this](QAction* entry, const QString& key, const std::function<void()>& run) {
+        auto* second = new QAction(this);
+        second->setObjectName(entry->objectName() + QStringLiteral(" ") + key);
+        second->setShortcut(QKeySequence(key));
+        second->setEnabled(entry->isEnabled());
+        connect(entry, &QAction::enabledChanged, second, &QAction::setEnabled);
+        connect(second, &QAction::triggered, this, run);
+        addAction(second);
+    };
+    for (const SecondShortcut& s : secondShortcuts())
+        if (QAction* entry = m_actions.value(s.entry))
+            follow(entry, s.key, [entry] { entry->trigger(); });
+    if (QAction* search = m_actions.value("mnuSearch"))
+        follow(search, QString::fromLatin1(FindNextAgainKey), [this] { runFindNextAgain(m_session); });
 }
 
 bool MainWindow::effectivelyEnabled(const QString& name) const
@@ -265,6 +297,8 @@ Masterform* MainWindow::createDocumentWindow()
     frame->setWindowTitle(form->caption());
     connect(form, &Masterform::captionChanged, this, &MainWindow::updateTitle);
     frame->setWindowIcon(form->windowIcon());
+    m_fileDrops->watch(form->editor());
+    m_fileDrops->watch(form->editor()->viewport());
     connect(form, &Masterform::textboxRightClicked, this, [this](const QPoint& at) {
         if (contextMenuOpensOn(m_session, MouseButton::Right))
             contextMenu()->popup(at);

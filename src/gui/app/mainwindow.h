@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+class FileDropFilter;
 class FormViewRegistry;
 class Masterform;
 class QAction;
@@ -43,6 +44,7 @@ protected:
 
 private:
     void buildMenus();
+    void addSecondShortcuts();
     void connectTooltip();
     void applyControlState(const QString& name);
     void applyActionState(const QString& name);
@@ -63,4 +65,5 @@ private:
     QHash<QString, QString> m_parents;
     QHash<QString, QStringList> m_children;
     QList<QAction*> m_windowListActions;
+    FileDropFilter* m_fileDrops;
 };

@@ -27,6 +27,9 @@ Masterform::Masterform(Session& session, QWidget* parent)
         emit textboxRightClicked(m_textbox->viewport()->mapToGlobal(p));
     });
     connect(m_textbox, &ScintillaEditBuffer::mouseMovedOver, this, &Masterform::textboxMouseMoved);
+    // Text dragged in or out changes this document as typing would.
+    connect(m_textbox, &ScintillaEditBuffer::textChangedByDrag, this,
+            [this] { m_session.setModified(m_session.indexOf(this), true); });
 }
 
 EditBuffer& Masterform::textbox() { return *m_textbox; }

@@ -4,6 +4,7 @@
 #include <Qsci/qscicommandset.h>
 #include <QKeyEvent>
 #include <QStringMatcher>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
@@ -36,6 +37,7 @@ ScintillaEditBuffer::ScintillaEditBuffer(QWidget* parent) : QsciScintilla(parent
     send(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
     keepTextBoxKeys();
     connect(this, &QsciScintilla::textChanged, this, [this] {
+        ++m_textChanges;
         if (!m_undoing)
             m_lastActionWasUndo = false;
     });
@@ -300,8 +302,21 @@ void ScintillaEditBuffer::mouseReleaseEvent(QMouseEvent* event)
 
 void ScintillaEditBuffer::mouseMoveEvent(QMouseEvent* event)
 {
+    // A drag of the selection starts and ends inside this call; when its text was moved into
+    // another control, it was taken out of this one.
+    const quint64 before = m_textChanges;
     QsciScintilla::mouseMoveEvent(event);
+    if (m_textChanges != before)
+        emit textChangedByDrag();
     emit mouseMovedOver();
+}
+
+void ScintillaEditBuffer::dropEvent(QDropEvent* event)
+{
+    const quint64 before = m_textChanges;
+    QsciScintilla::dropEvent(event);
+    if (m_textChanges != before)
+        emit textChangedByDrag();
 }
 
 void ScintillaEditBuffer::contextMenuEvent(QContextMenuEvent* event)

@@ -44,6 +44,8 @@ signals:
     // The right mouse button was released over the text, at this position in the control.
     void rightButtonReleased(const QPoint& position);
     void mouseMovedOver();
+    // Text dragged with the mouse was dropped here, or moved from here into another control.
+    void textChangedByDrag();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -51,6 +53,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void keepTextBoxKeys();
@@ -59,6 +62,7 @@ private:
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
     bool m_lastActionWasUndo = false;
     bool m_undoing = false;
+    quint64 m_textChanges = 0;
     // Wrapping lays out every line before the caret can reach the end, seconds for a large
     // page: a text over LargeTextBytes is shown unwrapped, with a horizontal scroll bar.
     static constexpr int LargeTextBytes = 2 << 20;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The editor's command line: -h/--help, -v/--version, "--", and the files to open.
+struct CommandLine {
+    enum class Action { Run, Help, Version, Error };
+    Action action = Action::Run;
+    QStringList files; // as given, for Run
+    QString message;   // what to print: the usage, the version or the error (each ends with "\n")
+};
+
+// arguments[0] is the program. Help and version win over everything before a "--", so they
+// answer whatever else is given (Qt's own options included, before Qt has taken them);
+// an unknown option is an error only when `strict` (after Qt took its options).
+CommandLine parseCommandLine(const QStringList& arguments, bool strict);
+
+QString commandLineUsage();
+QString commandLineVersion();

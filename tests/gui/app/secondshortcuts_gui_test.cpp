@@ -1,0 +1,67 @@
+#include "gui/guitestapp.h"
+
+#include "app/masterform.h"
+#include "app/scintillaeditbuffer.h"
+#include "search/searchstate.h"
+
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Ctrl+I and Ctrl+U wrap like their entries; the menus still show only the entries' own keys;
+// while the entries are off their second keys do nothing either.
+TEST(SecondShortcutsGui, RunTheEntryWhileItIsOnAndStayOutOfTheMenus)
+{
+    GuiTestApp t;
+    t.s().appendDocument("Untitled");
+    settle();
+    t.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.main()));
+    ScintillaEditBuffer* editor = t.activeForm()->editor();
+    editor->setFocus();
+    editor->setText("word");
+    editor->setSelStart(0);
+    editor->setSelLength(4);
+    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier); // Format is still off
+    EXPECT_EQ(editor->text(), "word");
+
+    t.s().ShowDocumentCommands();
+    settle();
+    editor->setSelStart(0);
+    editor->setSelLength(4);
+    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "<I>word</I>");
+    editor->setSelStart(3);
+    editor->setSelLength(4);
+    QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "<I><U>word</U></I>");
+
+    EXPECT_TRUE(t.action("mnuItalic")->shortcut().isEmpty());
+    EXPECT_EQ(t.action("mnuSaveas")->shortcut(), QKeySequence("Ctrl+A"));
+    EXPECT_EQ(t.action("mnuSaveas")->shortcuts().size(), 1);
+}
+
+TEST(SecondShortcutsGui, F3FindsTheNextOccurrenceFromTheDocument)
+{
+    GuiTestApp t;
+    t.s().appendDocument("Untitled");
+    t.s().ShowDocumentCommands();
+    settle();
+    SearchDialog& dialog = t.s().ext<SearchState>().searchform;
+    dialog.load();
+    dialog.searchbox0 = "cat";
+    t.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.main()));
+    ScintillaEditBuffer* editor = t.activeForm()->editor();
+    editor->setFocus();
+    editor->setText("cat and cat");
+    editor->setSelStart(1);
+    QTest::keyClick(editor, Qt::Key_F3);
+    EXPECT_EQ(editor->selStart(), 8);
+    EXPECT_EQ(editor->selLength(), 3);
+    EXPECT_EQ(editor->text(), "cat and cat"); // the key typed nothing
+}
+
+} // namespace
