@@ -5,15 +5,9 @@
 
 class Session;
 
-<<<<<<< HEAD
-// Where templates live: `AppDirectory` + "Template" holds the shipped ones (and those saved
-// there by earlier versions), read only; new templates go to the user's data folder's
-// "Template" (0700).
-=======
 // Where templates live: "Template" beside the executable, or in the installed data folder,
-// holds the shipped ones; when the program's folder cannot be written, new templates go to
-// the user's data folder's "Template".
->>>>>>> desktop
+// holds the shipped ones (and those saved there by earlier versions), read only; new
+// templates go to the user's data folder's "Template" (0700).
 namespace TemplateFolders {
 QString shipped(Session& s);
 QString user(Session& s);
