@@ -2,11 +2,14 @@
 # The live preview on Wayland, end to end: sway's headless backend with Tagloom and Chromium
 # both native (no Xwayland). A new page is typed with wtype and saved, its bytes checked, then
 # F4, an edit and F4 again: the same browser page must reload and show the edit, with one
-# browser start only.
-#   scripts/wayland-smoke.sh [TAGLOOM_BINARY]
+# browser start only. With --x11 the same runs on Xvfb with openbox, xdotool typing, and a
+# windowed Chromium.
+#   scripts/wayland-smoke.sh [--x11] [TAGLOOM_BINARY]
 # sway refuses to run as root: as root the script runs itself as a throw-away user.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+mode=wayland
+case ${1:-} in --x11) mode=x11; shift ;; --wayland) shift ;; esac
 bin=${1:-}
 if [[ -z $bin ]]; then
   for b in build/release/tagloom build/test/tagloom; do
@@ -14,7 +17,9 @@ if [[ -z $bin ]]; then
   done
 fi
 [[ -n $bin && -x $bin ]] || { echo "wayland-smoke: no tagloom binary (build first)" >&2; exit 1; }
-for tool in sway wtype chromium swaymsg python3; do
+tools=(sway wtype swaymsg chromium python3)
+[[ $mode == x11 ]] && tools=(Xvfb openbox xdotool chromium python3)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "wayland-smoke: $tool is missing (bash scripts/setup.sh --tests)" >&2; exit 1; }
 done
 
@@ -31,7 +36,7 @@ if [[ $(id -u) -eq 0 ]]; then
   chown -R "$user:" "$home"
   rc=0
   runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$home" LANG=C.UTF-8 \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" bash "$home/wayland-smoke.sh" "$home/app/tagloom" || rc=$?
+    ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" bash "$home/wayland-smoke.sh" "--$mode" "$home/app/tagloom" || rc=$?
   exit $rc
 fi
 
@@ -55,8 +60,8 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "wayland-smoke: FAIL: $*" >&2
-  echo "--- windows: $(swaymsg -t get_tree 2>/dev/null | grep '"name": "' | grep -v 'root\|__i3\|HEADLESS\|"1"' | tr -s ' ' | tr '\n' ' ')" >&2
-  for log in sway tagloom; do [[ -s $work/$log.log ]] && { echo "--- $log.log" >&2; tail -20 "$work/$log.log" >&2; }; done
+  echo "--- windows: $(windows | tr '\n' '|')" >&2
+  for log in sway tagloom chromium; do [[ -s $work/$log.log ]] && { echo "--- $log.log" >&2; tail -20 "$work/$log.log" >&2; }; done
   exit 1
 }
 # waitfor SECONDS COMMAND...: until the command succeeds.
@@ -68,55 +73,78 @@ waitfor() {
   done
 }
 
-cat >"$work/sway.conf" <<EOF
+if [[ $mode == wayland ]]; then
+  cat >"$work/sway.conf" <<EOF
 output HEADLESS-1 resolution 1280x800
 xwayland disable
 default_border none
 EOF
-WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-pids+=($!)
-socket() { ls "$XDG_RUNTIME_DIR" 2>/dev/null | grep -qE '^wayland-[0-9]+$'; }
-waitfor 20 socket || fail "sway did not start"
-export WAYLAND_DISPLAY=$(ls "$XDG_RUNTIME_DIR" | grep -E '^wayland-[0-9]+$' | head -1)
-export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1)
+  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+  pids+=($!)
+  socket() { ls "$XDG_RUNTIME_DIR" 2>/dev/null | grep -qE '^wayland-[0-9]+$'; }
+  waitfor 20 socket || fail "sway did not start"
+  export WAYLAND_DISPLAY=$(ls "$XDG_RUNTIME_DIR" | grep -E '^wayland-[0-9]+$' | head -1)
+  export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -1)
+  # The headless seat has a keyboard only while a virtual one exists: one stays for the whole
+  # run, so the editor's keyboard is there before the first typed key.
+  wtype -s 3600000 &
+  pids+=($!)
+  platform=wayland
+  browser_flags="--headless=new"
+  windows() { swaymsg -t get_tree 2>/dev/null | sed -n 's/^ *"name": "\(.*\)",$/\1/p'; }
+  combo() { wtype -M "$1" "$2" -m "$1"; sleep 0.4; }
+  press() { wtype -k "$1"; sleep 0.4; }
+  text() { wtype "$1"; sleep 0.4; }
+  back_to_editor() { :; }  # the headless browser has no window
+else
+  Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  waitfor 20 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=:$(head -1 "$work/display")
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  sleep 1
+  platform=xcb
+  browser_flags="--ozone-platform=x11 --window-size=800,600"
+  windows() { xdotool search --name . getwindowname %@ 2>/dev/null; }
+  combo() { xdotool key --delay 50 "$1+$2"; sleep 0.4; }
+  press() { xdotool key "$1"; sleep 0.4; }
+  text() { xdotool type --delay 8 "$1"; sleep 0.4; }
+  # The browser's window took the focus, as it does for the user, who clicks back.
+  back_to_editor() { xdotool search --name '^Tagloom v' windowactivate --sync >/dev/null 2>&1; sleep 0.4; }
+fi
 
 # The browser: native Chromium, headless, with a DevTools port to read its pages from.
 cat >"$work/browser" <<EOF
 #!/bin/sh
 echo "\$\$ \$*" >>"$work/starts"
-exec chromium --headless=new --no-first-run --no-default-browser-check --disable-gpu \\
+exec chromium $browser_flags --no-first-run --no-default-browser-check --disable-gpu \\
   --user-data-dir="$work/chromium" --remote-debugging-port=0 "\$@" >>"$work/chromium.log" 2>&1
 EOF
 chmod +x "$work/browser"
 mkdir -p "$XDG_CONFIG_HOME/Tagloom" "$work/site"
 printf '[Defaults]\nBrowser=%s\n' "$work/browser" >"$XDG_CONFIG_HOME/Tagloom/Tagloom.ini"
 
-# The headless seat has a keyboard only while a virtual one exists: one stays for the whole
-# run, so the editor's keyboard is there before the first typed key.
-wtype -s 3600000 &
+QT_QPA_PLATFORM=$platform "$bin" >"$work/tagloom.log" 2>&1 &
 pids+=($!)
-sleep 0.5
-QT_QPA_PLATFORM=wayland "$bin" >"$work/tagloom.log" 2>&1 &
-pids+=($!)
-view() { swaymsg -t get_tree 2>/dev/null | grep -q "\"name\": \"$1"; }
+view() { windows | grep -q "^$1"; }
 waitfor 30 view "Tagloom" || fail "the editor's window did not show"
 
-type_keys() { wtype "$@"; sleep 0.4; }
-type_keys -M alt f -m alt
-type_keys n
+combo alt f
+text n
 waitfor 10 view "Title " || fail "File > New did not ask for the title"
-type_keys "one"
-type_keys -k Return
+text "one"
+press Return
 noview() { ! view "$1"; }
 waitfor 10 noview "Title " || fail "the title dialog did not close"
 # The page's title tells DevTools how it was loaded and what it shows.
 first="<SCRIPT>addEventListener('load',function(){document.title=performance.getEntriesByType('navigation')[0].type+': '+document.body.innerText.replace(/\\s+/g,' ').trim()})</SCRIPT><P>first text</P>"
-type_keys "$first"
-type_keys -M ctrl a -m ctrl   # Save As
+text "$first"
+combo ctrl a   # Save As
 waitfor 10 view "Save As" || fail "Save did not ask for a name"
-type_keys "$work/site/page.htm"
-type_keys -k Return
+text "$work/site/page.htm"
+press Return
 waitfor 10 test -s "$work/site/page.htm" || fail "Save did not write the page"
 
 python3 - "$work/site/page.htm" "$first" <<'EOF' || fail "the saved bytes differ"
@@ -147,15 +175,16 @@ EOF
 }
 shows() { pages 2>/dev/null | grep -q "	$1"; }
 
-type_keys -k F4
+press F4
 waitfor 30 shows "navigate: first text" || fail "F4 did not show the page (pages: $(pages 2>&1 | tr '\n' ' '))"
 tab=$(pages | cut -f1)
 
-type_keys "<P>second text</P>"
-type_keys -k F4
+back_to_editor
+text "<P>second text</P>"
+press F4
 waitfor 20 shows "reload: first text second text" || fail "F4 did not reload the page (pages: $(pages 2>&1 | tr '\n' ' '))"
 [[ $(pages | cut -f1) == "$tab" ]] || fail "the edit opened another page: $(pages | tr '\n' ' ')"
 [[ $(wc -l <"$work/starts") -eq 1 ]] || fail "the browser was started more than once"
 grep -q "^[0-9]* http://127.0.0.1:[0-9]*/preview/[0-9a-f]\{32\}/page.htm$" "$work/starts" \
   || fail "the browser was not given the page's URL: $(cat "$work/starts")"
-echo "wayland-smoke: OK in $((SECONDS - started)) s (one browser start, page loaded then reloaded in place)"
+echo "wayland-smoke ($mode): OK in $((SECONDS - started)) s (one browser start, page loaded then reloaded in place)"
