@@ -11,8 +11,6 @@
 #include "app/shell.h"
 #include "documents/documentcodec.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 const QString Browserform::InstructionsText =

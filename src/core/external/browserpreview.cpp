@@ -16,8 +16,6 @@
 #include "documents/documentcodec.h"
 #include "documents/documentsstate.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -85,7 +83,13 @@ QString previewPage(const QString& text, const QString& documentFileName)
         page = TestPage;
     } else {
         const qsizetype p = text.indexOf(QLatin1String("</TITLE>"), 0, Qt::CaseInsensitive);
-        page = p >= 0 ? QStringLiteral("<HTML><HEAD><TITLE>TEST") + text.mid(p) : text;
+        // A DOCTYPE in front stays, or the browser would show the page in quirks mode.
+        const qsizetype doctype = text.indexOf(QLatin1String("<!DOCTYPE"), 0, Qt::CaseInsensitive);
+        const qsizetype doctypeEnd = doctype >= 0 && doctype < p ? text.indexOf(QLatin1Char('>'), doctype) : -1;
+        const QString kept = doctypeEnd >= 0 && doctypeEnd < p && trimBlanks(text.left(doctype)).isEmpty()
+            ? text.left(doctypeEnd + 1)
+            : QString();
+        page = p >= 0 ? kept + QStringLiteral("<HTML><HEAD><TITLE>TEST") + text.mid(p) : text;
     }
     if (documentFileName.isEmpty())
         return page;

@@ -29,6 +29,8 @@ TEST(PreviewPage, TitleForcedToTest)
          "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY>x</BODY></HTML>"},
         {"junk <title>a</title><p>b", "<HTML><HEAD><TITLE>TEST</title><p>b"},
         {"<P>no title here", "<P>no title here"},
+        {"<!DOCTYPE html><html><head><title>A</title></head>", "<!DOCTYPE html><HTML><HEAD><TITLE>TEST</title></head>"},
+        {"<P><!DOCTYPE x><title>A</title>", "<HTML><HEAD><TITLE>TEST</title>"},  // not at the top: dropped
     };
     for (const Case& c : cases)
         EXPECT_EQ(previewPage(QString::fromLatin1(c.text), {}), QString::fromLatin1(c.page)) << c.text;
