@@ -53,7 +53,7 @@ BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
     m_note->setObjectName("KeystrokesNote");
     m_note->setTextFormat(Qt::PlainText);
     m_note->setWordWrap(true);
-    m_note->setGeometry(Twips::rect(120, 3030, 6015, 795));
+    m_note->setGeometry(Twips::rect(120, 3030, 6015, NoteHeight - 15));
     connect(m_liveReload, &QCheckBox::toggled, this, [this](bool on) { m_model.LiveReloadcheck = on; });
 
     connect(m_exe, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.Exefield = t; });
@@ -77,6 +77,8 @@ void BrowserformView::refresh()
     m_liveReload->setChecked(m_model.LiveReloadcheck);
     m_note->setText(m_model.KeystrokesNote);
     m_note->setVisible(!m_model.KeystrokesNote.isEmpty());
+    const int height = Browserform::Height + (m_note->isVisibleTo(this) ? ExtraHeight : ExtraHeight - NoteHeight);
+    setFixedSize(Twips::toPxX(Browserform::Width), Twips::toPxY(height));
 }
 
 void BrowserformView::reject() { m_model.okButton(2); }

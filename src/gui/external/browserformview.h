@@ -18,6 +18,7 @@ public:
 private:
     void refresh();
     static constexpr int ExtraHeight = 1110;
+    static constexpr int NoteHeight = 810;
 
     Browserform& m_model;
     QLineEdit* m_exe;
