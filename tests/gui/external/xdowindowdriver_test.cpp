@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -268,8 +269,21 @@ TEST(XdoWindowDriver, WindowManagerThatRefusesOrDefersActivationGetsNoKey)
         t.newDocument("Page");
         s.BrowserPath = "/opt/nav/netscape";
         s.BrowserKeystrokes = "%(VR);%(FF);%(VR);^O";
+        // The gui's own events keep running while an activation is awaited.
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+        QElapsedTimer clock;
+        clock.start();
         t.run("mnuOpenBrowser");
+        const qint64 took = clock.elapsed();
+        tick.stop();
         EXPECT_GE(manager.requests.load(), 1) << c.delayMs;
+        if (!c.activated) {
+            EXPECT_LT(took, 3 * 1000) << c.delayMs;  // two activations of at most 300 ms each
+            EXPECT_GE(ticks, took / 40) << c.delayMs << " took " << took << " ms";  // half the ticks at least
+        }
         const QString keys = keysBefore(d, {browser, editor}, editor);
         if (c.activated) {
             EXPECT_EQ(keys.toStdString(), "0:Alt_L 0:v 0:r") << c.delayMs;
