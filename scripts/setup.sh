@@ -4,11 +4,13 @@
 # As root it runs apt-get; otherwise it prints the exact command to run and stops.
 set -euo pipefail
 
+# qt6-httpserver-dev's CMake package needs qt6-websockets-dev, which Debian does not pull in.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev
-          libhunspell-dev hunspell-en-us libxdo-dev libx11-dev libgl-dev)
+          libhunspell-dev hunspell-en-us libxdo-dev libx11-dev libgl-dev qt6-httpserver-dev
+          qt6-websockets-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool poppler-utils
-             desktop-file-utils appstream groff-base)
+             desktop-file-utils appstream groff-base sway wtype chromium qt6-wayland)
 elif [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file xvfb openbox xdotool x11-utils xdg-utils libglib2.0-bin
              shared-mime-info desktop-file-utils)

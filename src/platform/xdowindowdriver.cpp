@@ -1,7 +1,12 @@
 #include "xdowindowdriver.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
+#include <QThread>
+#include <QTimer>
 
 extern "C" {
 #include <xdo.h>
@@ -94,6 +99,51 @@ bool windowManagerActivates(Display* display)
     return found;
 }
 
+Window activeWindowProperty(Display* display)
+{
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    Window window = 0;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data)
+            == Success
+        && data) {
+        if (count == 1 && format == 32)
+            window = *reinterpret_cast<const Window*>(data);
+        XFree(data);
+    }
+    return window;
+}
+
+// Whether the keyboard focus is in window or in one of its children.
+bool focusInside(Display* display, Window window)
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    const Window root = DefaultRootWindow(display);
+    for (int depth = 0; focus != None && focus != PointerRoot && depth < 64; ++depth) {
+        if (focus == window)
+            return true;
+        if (focus == root)
+            return false;
+        Window rootReturn = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, focus, &rootReturn, &parent, &children, &count))
+            return false;
+        if (children)
+            XFree(children);
+        focus = parent;
+    }
+    return false;
+}
+
 } // namespace
 
 XdoWindowDriver::XdoWindowDriver(const QByteArray& display) : m_display(display) {}
@@ -122,25 +172,71 @@ bool XdoWindowDriver::connect()
 
 bool XdoWindowDriver::available() { return connect(); }
 
-bool XdoWindowDriver::activate(unsigned long window)
+bool XdoWindowDriver::isActive(unsigned long window)
 {
     ErrorGuard guard(m_xdo->xdpy);
-    // With a window manager: its own activation (desktop, stacking, focus).
-    if (windowManagerActivates(m_xdo->xdpy) && xdo_activate_window(m_xdo, window) == XDO_SUCCESS) {
-        xdo_wait_for_window_active(m_xdo, window, 1);
-        return true;
-    }
-    // Without one: raise it and give it the input focus.
-    xdo_raise_window(m_xdo, window);
-    if (xdo_focus_window(m_xdo, window) != XDO_SUCCESS)
+    if (m_windowManager && activeWindowProperty(m_xdo->xdpy) != window)
         return false;
-    XSync(m_xdo->xdpy, False);
-    Window focused = 0;
-    return xdo_get_focused_window(m_xdo, &focused) == XDO_SUCCESS && focused == window;
+    return focusInside(m_xdo->xdpy, window);
+}
+
+// Waits up to ActivationBoundMs for the window to be active. The gui keeps painting and
+// handling its own events meanwhile; user input waits, so no command starts in between.
+bool XdoWindowDriver::waitUntilActive(unsigned long window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (isActive(window))
+        return true;
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        while (clock.elapsed() < ActivationBoundMs) {
+            QThread::msleep(PollMs);
+            if (isActive(window))
+                return true;
+        }
+        return false;
+    }
+    bool active = false;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(PollMs);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        active = isActive(window);
+        if (active || clock.elapsed() >= ActivationBoundMs)
+            loop.quit();
+    });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return active;
+}
+
+bool XdoWindowDriver::activate(unsigned long window)
+{
+    m_confirmed = 0;
+    {
+        ErrorGuard guard(m_xdo->xdpy);
+        // With a window manager: its own activation (desktop, stacking, focus); it may refuse
+        // or defer it. Without one: raise the window and give it the input focus.
+        m_windowManager = windowManagerActivates(m_xdo->xdpy);
+        if (m_windowManager) {
+            if (xdo_activate_window(m_xdo, window) != XDO_SUCCESS)
+                return false;
+        } else {
+            xdo_raise_window(m_xdo, window);
+            if (xdo_focus_window(m_xdo, window) != XDO_SUCCESS)
+                return false;
+        }
+    }
+    // Counts only once the window really is the active one.
+    if (!waitUntilActive(window))
+        return false;
+    m_confirmed = window;
+    return true;
 }
 
 bool XdoWindowDriver::activateByCaption(const QString& caption)
 {
+    m_confirmed = 0;
     if (!connect() || caption.isEmpty())
         return false;
     xdo_search_t query{};
@@ -171,6 +267,7 @@ bool XdoWindowDriver::activateByCaption(const QString& caption)
 
 bool XdoWindowDriver::activateByProcess(qint64 processId)
 {
+    m_confirmed = 0;
     if (!connect() || processId <= 0 || processId > 0x7fffffff)
         return false;
     xdo_search_t query{};
@@ -193,11 +290,17 @@ bool XdoWindowDriver::activateByProcess(qint64 processId)
 
 bool XdoWindowDriver::sendKeys(const KeySequence& keys, bool wait)
 {
-    if (!connect())
+    if (!connect() || !m_confirmed)
         return false;
-    ErrorGuard guard(m_xdo->xdpy);
     bool ok = true;
     for (const KeyAction& k : keys) {
+        // XTEST keys go wherever the focus is: each goes only while the activated window
+        // still has it, or the rest are dropped.
+        if (!isActive(m_confirmed)) {
+            m_confirmed = 0;
+            return false;
+        }
+        ErrorGuard guard(m_xdo->xdpy);
         const QByteArray key = k.key.toUtf8();
         int rc = XDO_SUCCESS;
         switch (k.kind) {
@@ -208,6 +311,7 @@ bool XdoWindowDriver::sendKeys(const KeySequence& keys, bool wait)
         }
         ok = ok && rc == XDO_SUCCESS;
     }
+    ErrorGuard guard(m_xdo->xdpy);
     if (wait)
         XSync(m_xdo->xdpy, False);
     else

@@ -7,7 +7,9 @@
 struct xdo;
 
 // Other programs' windows on an X11 display, through libxdo: activation by caption or
-// process, keystrokes through the XTEST extension. Without an X display every call fails.
+// process, keystrokes through the XTEST extension. An activation counts only when the window
+// is active within ActivationBoundMs, and keys go only to that window while it stays active.
+// Without an X display every call fails.
 class XdoWindowDriver : public WindowDriver {
 public:
     // display "" uses $DISPLAY.
@@ -16,7 +18,10 @@ public:
     XdoWindowDriver(const XdoWindowDriver&) = delete;
     XdoWindowDriver& operator=(const XdoWindowDriver&) = delete;
 
-    bool available();
+    static constexpr int ActivationBoundMs = 300;
+    static constexpr int PollMs = 15;
+
+    bool available() override;
     bool activateByCaption(const QString& caption) override;
     bool activateByProcess(qint64 processId) override;
     bool sendKeys(const KeySequence& keys, bool wait) override;
@@ -24,8 +29,12 @@ public:
 private:
     bool connect();
     bool activate(unsigned long window);
+    bool isActive(unsigned long window);
+    bool waitUntilActive(unsigned long window);
 
     QByteArray m_display;
     xdo* m_xdo = nullptr;
     bool m_tried = false;
+    bool m_windowManager = false;
+    unsigned long m_confirmed = 0;  // the window the last activation made active
 };

@@ -2,14 +2,15 @@
 
 #include "browserpreview.h"
 #include "dialogfailure.h"
+#include "externalservices.h"
+#include "livepreview.h"
 
 #include "app/messagebox.h"
 #include "app/session.h"
 #include "app/settingsstore.h"
 #include "app/shell.h"
+#include "documents/documentcodec.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 const QString Browserform::InstructionsText =
@@ -34,6 +35,11 @@ const QString Browserform::LongInstructions = [] {
     return lines.join(QStringLiteral("\r\n"));
 }();
 
+const QString Browserform::NoKeystrokesText =
+    QStringLiteral("This desktop does not let programs activate other windows or send them keystrokes: "
+                   "for Netscape and Explorer the browser is started anew with the page. Other browsers "
+                   "reload the page themselves.");
+
 Browserform::Browserform(Session& session) : FormModel(QStringLiteral("Browserform")), m_session(session) {}
 
 void Browserform::load()
@@ -41,6 +47,9 @@ void Browserform::load()
     Exefield = m_session.BrowserPath;
     Keystrokesfield = m_session.BrowserKeystrokes;
     Instructions = InstructionsText;
+    WindowDriver* windows = m_session.ext<ExternalServices>().windows;
+    KeystrokesNote = windows && windows->available() ? QString() : NoKeystrokesText;
+    LiveReloadcheck = m_session.ext<LivePreview>().liveReload();
     emit changed();
 }
 
@@ -80,11 +89,10 @@ void Browserform::ok()
     s.BrowserKeystrokes = Keystrokesfield.trimmed();
     s.settings().write("Defaults", "Browser", s.BrowserPath);
     s.settings().write("Defaults", "SendKeys", s.BrowserKeystrokes);
+    if (LiveReloadcheck != s.ext<LivePreview>().liveReload())
+        s.ext<LivePreview>().setLiveReload(LiveReloadcheck);
     const QString path = previewFilePath(s);
-    if (!path.isEmpty() && !QFileInfo::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("<HTML><HEAD><TITLE>TEST</TITLE></HEAD></BODY></HTML>\r\n");
-    }
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        writePreviewFile(path, QStringLiteral("<HTML><HEAD><TITLE>TEST</TITLE></HEAD></BODY></HTML>"), {});
     unload();
 }

@@ -3,6 +3,8 @@
 #include "browserform.h"
 #include "externalservices.h"
 #include "keystrokes.h"
+#include "livepreview.h"
+#include "previewrules.h"
 
 #include "app/blanks.h"
 #include "app/documentwindow.h"
@@ -10,9 +12,10 @@
 #include "app/messagebox.h"
 #include "app/session.h"
 #include "app/shell.h"
+#include "app/userdata.h"
+#include "documents/documentcodec.h"
+#include "documents/documentsstate.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -27,17 +30,6 @@ QString baseTag(const QString& documentFileName)
                        .toString(QUrl::FullyEncoded);
     href.replace(QLatin1Char('&'), QStringLiteral("&amp;")).replace(QLatin1Char('"'), QStringLiteral("&quot;"));
     return QStringLiteral("<BASE HREF=\"") + href + QStringLiteral("\">");
-}
-
-// A folder of our own for the preview: made if missing, and readable by the user alone.
-bool ownFolder(const QString& path)
-{
-    QFileInfo info(path);
-    if (!info.exists() && !QDir().mkpath(path))
-        return false;
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    info.refresh();
-    return info.isDir() && info.isWritable();
 }
 
 // Parsed keys to the active window; a malformed element sends nothing.
@@ -70,22 +62,7 @@ bool activateTask(Session& s)
 
 void startBrowser(Session& s, const QString& path, qint64 length)
 {
-    Shell& shell = s.shell();
-    shell.setBusyPointer(true);
-    ProgramStarter::Result r;
-    if (ProgramStarter* starter = s.ext<ExternalServices>().starter)
-        r = starter->start(s.BrowserPath.trimmed(), length > 0 ? QStringList{path} : QStringList{});
-    if (r.started) {
-        s.ext<BrowserState>().BrowserTaskId = qint32(r.processId);
-        return;
-    }
-    shell.setBusyPointer(false);
-    shell.msgBox(s.BrowserPath.toUpper() + QStringLiteral(" file could not be opened.  If the browser is ")
-                     + QStringLiteral("already running, please open it by pressing Alt+Tab once or ")
-                     + QStringLiteral("several times.  Then, from the browser's File menu, open the ")
-                     + path.toUpper() + QStringLiteral(" file.  After, you should be able to swith ")
-                     + QStringLiteral("between the browser and the editor by clicking on the Browser button."),
-                 Msg::OkOnly + Msg::Exclamation, s.ApplicationTitle);
+    startPreviewBrowser(s, length > 0 ? QStringList{path} : QStringList{}, path);
 }
 
 } // namespace
@@ -106,14 +83,52 @@ QString previewPage(const QString& text, const QString& documentFileName)
         page = TestPage;
     } else {
         const qsizetype p = text.indexOf(QLatin1String("</TITLE>"), 0, Qt::CaseInsensitive);
-        page = p >= 0 ? QStringLiteral("<HTML><HEAD><TITLE>TEST") + text.mid(p) : text;
+        // A DOCTYPE in front stays, or the browser would show the page in quirks mode.
+        const qsizetype doctype = text.indexOf(QLatin1String("<!DOCTYPE"), 0, Qt::CaseInsensitive);
+        const qsizetype doctypeEnd = doctype >= 0 && doctype < p ? text.indexOf(QLatin1Char('>'), doctype) : -1;
+        const QString kept = doctypeEnd >= 0 && doctypeEnd < p && trimBlanks(text.left(doctype)).isEmpty()
+            ? text.left(doctypeEnd + 1)
+            : QString();
+        page = p >= 0 ? kept + QStringLiteral("<HTML><HEAD><TITLE>TEST") + text.mid(p) : text;
     }
     if (documentFileName.isEmpty())
         return page;
-    const qsizetype head = page.indexOf(QLatin1String("<HEAD"), 0, Qt::CaseInsensitive);
-    const qsizetype close = head >= 0 ? page.indexOf(QLatin1Char('>'), head) : -1;
-    const qsizetype at = close >= 0 ? close + 1 : 0;
-    return page.insert(at, baseTag(documentFileName));
+    return page.insert(previewInsertPosition(page), baseTag(documentFileName));
+}
+
+bool startPreviewBrowser(Session& s, const QStringList& arguments, const QString& target)
+{
+    Shell& shell = s.shell();
+    shell.setBusyPointer(true);
+    const QString program = s.BrowserPath.trimmed();
+    ProgramStarter::Result r;
+    if (ProgramStarter* starter = s.ext<ExternalServices>().starter) {
+        // Reported later, from the event loop: the session outlives the started program's watch.
+        r = starter->startWatched(program, arguments, [&s, program](int status, const QString& firstLine) {
+            s.shell().msgBox(browserEndedText(program, status, firstLine), Msg::OkOnly + Msg::Exclamation,
+                             s.ApplicationTitle);
+        });
+    }
+    if (r.started) {
+        s.ext<BrowserState>().BrowserTaskId = qint32(r.processId);
+        return true;
+    }
+    shell.setBusyPointer(false);
+    // Paths keep their case: upper-cased they would name other files here.
+    shell.msgBox(s.BrowserPath + QStringLiteral(" file could not be opened.  If the browser is ")
+                     + QStringLiteral("already running, please open it by pressing Alt+Tab once or ")
+                     + QStringLiteral("several times.  Then, from the browser's File menu, open the ") + target
+                     + QStringLiteral(" file.  After, you should be able to swith ")
+                     + QStringLiteral("between the browser and the editor by clicking on the Browser button."),
+                 Msg::OkOnly + Msg::Exclamation, s.ApplicationTitle);
+    return false;
+}
+
+QString browserEndedText(const QString& program, int status, const QString& firstLine)
+{
+    QString text = program + QStringLiteral(" ended right after it started (exit status %1).").arg(status);
+    text += firstLine.isEmpty() ? QStringLiteral("  It printed nothing.") : QStringLiteral("  It printed: ") + firstLine;
+    return text;
 }
 
 std::array<QString, 4> keystrokeElements(const QString& keystrokes)
@@ -122,18 +137,15 @@ std::array<QString, 4> keystrokeElements(const QString& keystrokes)
     return {parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(), parts[3].trimmed()};
 }
 
-QString previewDirectory(Session& s)
+QString previewDirectory(Session&)
 {
-    const QString own = s.AppDirectory + QStringLiteral("temp");
-    const QFileInfo ownInfo(own);
-    if (ownInfo.isDir() ? ownInfo.isWritable() : QFileInfo(s.AppDirectory).isWritable()) {
-        if (ownFolder(own))
-            return own;
-    }
-    const QString data = s.ext<ExternalServices>().dataDirectory;
-    if (!data.isEmpty() && ownFolder(data + QStringLiteral("/temp")))
-        return data + QStringLiteral("/temp");
-    return {};
+    return UserData::subfolder(QStringLiteral("preview"));
+}
+
+bool writePreviewFile(const QString& path, const QString& page, const FileFormat& format)
+{
+    // The page's own encoding, so its charset declaration stays true.
+    return UserData::replaceFile(path, encodeDocument(page + QStringLiteral("\r\n"), format).bytes);
 }
 
 QString previewFilePath(Session& s)
@@ -153,19 +165,20 @@ void runBrowserPreview(Session& s)
     DocumentWindow* document = s.openDocument(s.ActiveDocument);
     if (!box && document)
         box = &document->textbox();
+    const QString text = box ? box->text() : QString();
+    if (browserWay(s.BrowserPath) == BrowserWay::Other) {
+        s.ext<LivePreview>().preview(document, text);
+        s.shell().setBusyPointer(false);
+        return;
+    }
     const QString fileName = document ? document->dialogcontrol().FileName : QString();
-    const QString page = previewPage(box ? box->text() : QString(), fileName);
+    const QString page = previewPage(text, fileName);
+    const FileFormat format = document ? s.ext<DocumentsState>().formatOf(s.indexOf(document)) : FileFormat{};
 
     const QString path = previewFilePath(s);
     qint64 length = 0;
-    if (!path.isEmpty()) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            file.write((page + QStringLiteral("\r\n")).toUtf8());
-            file.close();
-            length = QFileInfo(path).size();
-        }
-    }
+    if (!path.isEmpty() && writePreviewFile(path, page, format))
+        length = QFileInfo(path).size();
     const std::array<QString, 4> keys = keystrokeElements(s.BrowserKeystrokes);
 
     switch (browserWay(s.BrowserPath)) {
@@ -186,12 +199,6 @@ void runBrowserPreview(Session& s)
             startBrowser(s, path, length);
         break;
     case BrowserWay::Other:
-        // Today's browsers caption their window with the page title first. "%(VR)" was
-        // View > Reload of old browsers; F5 reloads in today's.
-        if (activateCaption(s, QStringLiteral("TEST")))
-            sendKeys(s, keys[2] == QLatin1String("%(VR)") ? QStringLiteral("{F5}") : keys[2], path, false);
-        else
-            startBrowser(s, path, length);
         break;
     }
     s.shell().setBusyPointer(false);

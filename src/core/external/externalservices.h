@@ -1,10 +1,17 @@
 #pragma once
 
 #include "keystrokes.h"
+#include "previewrules.h"
+
+#include <functional>
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+// A program that ended within its first seconds with a failure: its exit status and the
+// first line it printed.
+using EarlyFailure = std::function<void(int status, const QString& firstLine)>;
 
 // Starting other programs: a program path and its arguments, never a shell command line.
 class ProgramStarter {
@@ -16,6 +23,12 @@ public:
     };
     virtual ~ProgramStarter() = default;
     virtual Result start(const QString& program, const QStringList& arguments) = 0;
+    // start, and onFailure when the program fails right away (a wrong program, a refusal).
+    virtual Result startWatched(const QString& program, const QStringList& arguments, const EarlyFailure& onFailure)
+    {
+        (void)onFailure;
+        return start(program, arguments);
+    }
 };
 
 // Other programs' windows on the desktop.
@@ -26,8 +39,26 @@ public:
     virtual bool activateByCaption(const QString& caption) = 0;
     // A window of the process.
     virtual bool activateByProcess(qint64 processId) = 0;
-    // To the active window; wait: until the keys have been handed over.
+    // To the window the last activation made active, only while it still is; wait: until
+    // the keys have been handed over.
     virtual bool sendKeys(const KeySequence& keys, bool wait) = 0;
+    // Whether this desktop lets the program activate windows and send keys at all.
+    virtual bool available() { return true; }
+};
+
+// The HTTP side of the live preview: it listens on the loopback address and answers every
+// request with what the handler decides.
+class PreviewServer {
+public:
+    using Handler = std::function<PreviewResponse(const PreviewRequest&)>;
+    virtual ~PreviewServer() = default;
+    // Listens on 127.0.0.1 at a free port (the first call); the port, or 0 with *error.
+    virtual quint16 listen(const Handler& handler, QString* error) = 0;
+    // The open reload-event streams of a token.
+    virtual int listeners(const QByteArray& token) const = 0;
+    virtual void sendReload(const QByteArray& token) = 0;
+    // Ends every stream of a token.
+    virtual void closeStreams(const QByteArray& token) = 0;
 };
 
 // A spelling dictionary for one language.
@@ -52,6 +83,7 @@ public:
 struct ExternalServices {
     ProgramStarter* starter = nullptr;
     WindowDriver* windows = nullptr;
+    PreviewServer* previewServer = nullptr;
     SpellEngineProvider* spelling = nullptr;
     // The user's data folder for what the program's own folder cannot hold; "" for none.
     QString dataDirectory;

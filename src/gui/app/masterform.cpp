@@ -3,6 +3,7 @@
 #include "scintillaeditbuffer.h"
 
 #include "app/session.h"
+#include "external/livepreview.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -23,6 +24,7 @@ Masterform::Masterform(Session& session, QWidget* parent)
     setCaption(QStringLiteral("Untitled"));
 
     connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });
+    connect(m_textbox, &QsciScintilla::textChanged, this, [this] { m_session.ext<LivePreview>().textEdited(*this); });
     connect(m_textbox, &ScintillaEditBuffer::rightButtonReleased, this, [this](const QPoint& p) {
         emit textboxRightClicked(m_textbox->viewport()->mapToGlobal(p));
     });

@@ -5,19 +5,21 @@
 
 #include "external/browserform.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
     : QDialog(parent), m_model(model), m_exe(new QLineEdit(this)), m_keys(new QLineEdit(this)),
-      m_instructions(new QLabel(this))
+      m_instructions(new QLabel(this)), m_liveReload(new QCheckBox(this)), m_note(new QLabel(this))
 {
     setObjectName("Browserform");
     setWindowTitle("Browser Setup");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    Dialogs::setDesignLook(this, Browserform::Width, Browserform::Height);
+    // Below the Part's form: the live preview's setting and what this desktop cannot do.
+    Dialogs::setDesignLook(this, Browserform::Width, Browserform::Height + ExtraHeight);
 
     auto* label3 = new QLabel("Browser Executable File Name:", this);
     label3->setObjectName("Label3");
@@ -45,6 +47,15 @@ BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
     QPushButton* close = Dialogs::button(this, "OKbutton", 2, "&Close", Twips::rect(4920, 2190, 1215, 375));
     ok->setDefault(true);
 
+    m_liveReload->setObjectName("LiveReloadcheck");
+    m_liveReload->setText("Reload the preview on every pause in typing");
+    m_liveReload->setGeometry(Twips::rect(120, 2700, 6015, 285));
+    m_note->setObjectName("KeystrokesNote");
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setWordWrap(true);
+    m_note->setGeometry(Twips::rect(120, 3030, 6015, NoteHeight - 15));
+    connect(m_liveReload, &QCheckBox::toggled, this, [this](bool on) { m_model.LiveReloadcheck = on; });
+
     connect(m_exe, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.Exefield = t; });
     connect(m_keys, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.Keystrokesfield = t; });
     connect(browse, &QPushButton::clicked, this, [this] { m_model.browse(); });
@@ -63,6 +74,11 @@ void BrowserformView::refresh()
     if (m_keys->text() != m_model.Keystrokesfield)
         m_keys->setText(m_model.Keystrokesfield);
     m_instructions->setText(m_model.Instructions);
+    m_liveReload->setChecked(m_model.LiveReloadcheck);
+    m_note->setText(m_model.KeystrokesNote);
+    m_note->setVisible(!m_model.KeystrokesNote.isEmpty());
+    const int height = Browserform::Height + (m_note->isVisibleTo(this) ? ExtraHeight : ExtraHeight - NoteHeight);
+    setFixedSize(Twips::toPxX(Browserform::Width), Twips::toPxY(height));
 }
 
 void BrowserformView::reject() { m_model.okButton(2); }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class Browserform;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 
@@ -16,9 +17,13 @@ public:
 
 private:
     void refresh();
+    static constexpr int ExtraHeight = 1110;
+    static constexpr int NoteHeight = 810;
 
     Browserform& m_model;
     QLineEdit* m_exe;
     QLineEdit* m_keys;
     QLabel* m_instructions;
+    QCheckBox* m_liveReload;
+    QLabel* m_note;
 };

@@ -1,6 +1,7 @@
 #include "platformservices.h"
 
 #include "datafolders.h"
+#include "httppreviewserver.h"
 #include "hunspellprovider.h"
 #include "programstarter.h"
 #include "xdowindowdriver.h"
@@ -8,15 +9,27 @@
 #include "app/session.h"
 #include "external/externalservices.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 
 namespace {
 
+// Where the desktop gives no program a way to activate another's window or type into it
+// (Wayland), every call fails, so the preview's fallbacks run.
+struct NoWindowDriver : WindowDriver {
+    bool activateByCaption(const QString&) override { return false; }
+    bool activateByProcess(qint64) override { return false; }
+    bool sendKeys(const KeySequence&, bool) override { return false; }
+    bool available() override { return false; }
+};
+
 struct PlatformServices {
     PlatformServices() : spelling(userDataFolder()) {}
     PlatformProgramStarter starter;
-    XdoWindowDriver windows;
+    XdoWindowDriver x11Windows;
+    NoWindowDriver noWindows;
     HunspellProvider spelling;
+    HttpPreviewServer previewServer;
 };
 
 } // namespace
@@ -26,7 +39,11 @@ void installPlatformServices(Session& s)
     PlatformServices& p = s.ext<PlatformServices>();
     ExternalServices& x = s.ext<ExternalServices>();
     x.starter = &p.starter;
-    x.windows = &p.windows;
+    // Only under X11 are the windows libxdo sees the user's windows: on Wayland it would see
+    // the Xwayland ones alone.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    x.windows = x11 ? static_cast<WindowDriver*>(&p.x11Windows) : &p.noWindows;
+    x.previewServer = &p.previewServer;
     x.spelling = &p.spelling;
     x.dataDirectory = userDataFolder();
     x.locale = QLocale::system().name();

@@ -6,7 +6,9 @@
 #include "app/messagebox.h"
 #include "external/browserform.h"
 #include "external/browserpreview.h"
+#include "documents/documentsstate.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -27,6 +29,8 @@ TEST(PreviewPage, TitleForcedToTest)
          "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY>x</BODY></HTML>"},
         {"junk <title>a</title><p>b", "<HTML><HEAD><TITLE>TEST</title><p>b"},
         {"<P>no title here", "<P>no title here"},
+        {"<!DOCTYPE html><html><head><title>A</title></head>", "<!DOCTYPE html><HTML><HEAD><TITLE>TEST</title></head>"},
+        {"<P><!DOCTYPE x><title>A</title>", "<HTML><HEAD><TITLE>TEST</title>"},  // not at the top: dropped
     };
     for (const Case& c : cases)
         EXPECT_EQ(previewPage(QString::fromLatin1(c.text), {}), QString::fromLatin1(c.page)) << c.text;
@@ -49,6 +53,28 @@ TEST(PreviewPage, SavedPagesGetTheBaseOfTheirFolder)
     for (const Case& c : cases)
         EXPECT_EQ(previewPage(QString::fromLatin1(c.text), file), QString::fromLatin1(c.page)) << c.text;
     EXPECT_EQ(previewPage("<P>x", "/index.htm"), "<BASE HREF=\"file:///\"><P>x");
+}
+
+TEST(PreviewPage, BaseGoesAfterTheHeadTagNeverBeforeTheDoctype)
+{
+    struct Case {
+        const char* page;
+        const char* before;  // the text the BASE tag follows
+    };
+    const Case cases[] = {
+        {"<!DOCTYPE html><html><body>x", "<!DOCTYPE html><html>"},
+        {"<!doctype html>\r\n<P>x", "<!doctype html>"},
+        {"<!DOCTYPE html><HTML lang=en><header>h</header>", "<!DOCTYPE html><HTML lang=en>"},
+        {"<html><header>h</header><head><meta></head>", "<html><header>h</header><head>"},
+        {"<HEADER>x</HEADER><P>y", ""},
+        {"<!DOCTYPE html><head\n id=a><title>", "<!DOCTYPE html><head\n id=a>"},
+        {"<htmlx><headx>", ""},
+    };
+    for (const Case& c : cases) {
+        const QString page = previewPage(QString::fromLatin1(c.page), "/site/a.htm");
+        const qsizetype base = page.indexOf("<BASE ");
+        EXPECT_EQ(page.left(base).toStdString(), c.before) << c.page;
+    }
 }
 
 TEST(BrowserKeystrokes, SplitIntoFourTrimmedElements)
@@ -82,9 +108,11 @@ struct PreviewTest : ::testing::Test {
         x.starter = &starter;
         x.windows = &windows;
         x.dataDirectory = t.dir.filePath("data");
-        previewPath = s.AppDirectory + "temp/temp.htm";
+        qputenv("TAGLOOM_DATA_HOME", t.dir.filePath("data/Tagloom").toLocal8Bit());
+        previewPath = t.dir.filePath("data/Tagloom/preview/temp.htm");
         t.newDocument("Mine");
     }
+    ~PreviewTest() override { qunsetenv("TAGLOOM_DATA_HOME"); }
     QString preview(const QString& browser)
     {
         s.BrowserPath = browser;
@@ -92,29 +120,67 @@ struct PreviewTest : ::testing::Test {
         QFile f(previewPath);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
+    QByteArray previewBytes()
+    {
+        QFile f(previewPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
 };
 
 TEST_F(PreviewTest, WritesThePageAndStartsTheBrowserWithIt)
 {
     t.text().setText("<HTML><HEAD><TITLE>My page</TITLE></HEAD><BODY>x</BODY></HTML>");
     s.setModified(s.ActiveDocument, false);
-    EXPECT_EQ(preview("/usr/bin/firefox"), "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY>x</BODY></HTML>\r\n");
+    EXPECT_EQ(preview("/opt/nav/netscape"), "<HTML><HEAD><TITLE>TEST</TITLE></HEAD><BODY>x</BODY></HTML>\r\n");
     ASSERT_EQ(starter.starts.size(), 1u);
-    EXPECT_EQ(starter.starts[0].program, "/usr/bin/firefox");
+    EXPECT_EQ(starter.starts[0].program, "/opt/nav/netscape");
     EXPECT_EQ(starter.starts[0].arguments, QStringList{previewPath});
     EXPECT_EQ(s.ext<BrowserState>().BrowserTaskId, 4242);
-    EXPECT_EQ(QFileInfo(s.AppDirectory + "temp").permissions() & 0x0077, 0);  // nobody else's
+    EXPECT_EQ(QFileInfo(t.dir.filePath("data/Tagloom/preview")).permissions() & 0x0077, 0);  // nobody else's
+    EXPECT_FALSE(QFileInfo::exists(s.AppDirectory + "temp"));  // never the program's folder
     EXPECT_FALSE(s.isModified(s.ActiveDocument));
     EXPECT_TRUE(t.shell.messages.empty());
 }
 
-TEST_F(PreviewTest, ProgramFolderNotWritableUsesTheDataFolder)
+TEST_F(PreviewTest, PreviewFileReplacesALinkInsteadOfWritingThroughIt)
 {
-    s.AppDirectory = t.dir.filePath("missing/folder/");
-    previewPath = t.dir.filePath("data/temp/temp.htm");
-    EXPECT_TRUE(preview("/usr/bin/firefox").startsWith("<HTML><HEAD><TITLE>TEST</TITLE>\r\n</HEAD>"));
-    EXPECT_TRUE(QFileInfo::exists(previewPath));
-    EXPECT_EQ(QFileInfo(t.dir.filePath("data/temp")).permissions() & 0x0077, 0);
+    const QString victim = t.dir.filePath("victim.txt");
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("precious");
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(previewPath).path()));
+    ASSERT_TRUE(QFile::link(victim, previewPath));
+    t.text().setText("<P>x");
+    preview("/opt/nav/netscape");
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), "precious");
+    EXPECT_FALSE(QFileInfo(previewPath).isSymLink());
+    EXPECT_EQ(previewBytes(), "<P>x\r\n");
+}
+
+TEST_F(PreviewTest, PreviewFileKeepsTheDocumentsEncoding)
+{
+    FileFormat ansi;
+    ansi.encoding = FileFormat::Encoding::Windows1252;
+    s.ext<DocumentsState>().setFormat(s.ActiveDocument, ansi);
+    t.text().setText(QString::fromUtf8("<META CHARSET=windows-1252><P>caf\u00e9 \u20ac"));
+    preview("/opt/nav/netscape");
+    EXPECT_EQ(previewBytes(), "<META CHARSET=windows-1252><P>caf\xe9 \x80\r\n");
+}
+
+TEST_F(PreviewTest, BrowserThatEndsAtOnceIsReported)
+{
+    preview("/opt/nav/netscape");
+    ASSERT_TRUE(starter.lastWatch);
+    starter.lastWatch(1, "Running as root without --no-sandbox is not supported.");
+    ASSERT_EQ(t.shell.messages.size(), 1u);
+    EXPECT_EQ(t.shell.messages[0].prompt,
+              "/opt/nav/netscape ended right after it started (exit status 1).  It printed: Running as root "
+              "without --no-sandbox is not supported.");
+    EXPECT_EQ(t.shell.messages[0].style, Msg::Exclamation);
 }
 
 TEST_F(PreviewTest, EachWayFallsBackInTurn)
@@ -136,8 +202,6 @@ TEST_F(PreviewTest, EachWayFallsBackInTurn)
         {"/ie/IEXPLORE.EXE", {"TEST - Microsoft Internet Explorer"}, true, "caption:TEST - Microsoft", "Alt_L+ v r Alt_L-", false, false},
         {"/ie/IEXPLORE.EXE", {"Other - Microsoft"}, true, "pid:77", "Control_L+ o Control_L- '<path>' Return", true, false},
         {"/ie/IEXPLORE.EXE", {"Other - Microsoft"}, false, "", "", false, true},
-        {"/usr/bin/firefox", {"TEST \u2014 Mozilla Firefox"}, true, "caption:TEST", "F5", false, false},
-        {"/usr/bin/firefox", {"Other \u2014 Mozilla Firefox"}, true, "", "", false, true},
     };
     for (const Case& c : cases) {
         windows = {};
@@ -160,15 +224,6 @@ TEST_F(PreviewTest, EachWayFallsBackInTurn)
     }
 }
 
-TEST_F(PreviewTest, OtherBrowsersSendTheirOwnReloadKeys)
-{
-    s.BrowserKeystrokes = "%(VR);%(FF);^r;^O";
-    windows.captions = {"TEST - Chromium"};
-    preview("/usr/bin/chromium");
-    ASSERT_EQ(windows.sent.size(), 1u);
-    EXPECT_EQ(windows.sent[0].keys, "Control_L+ r Control_L-");
-}
-
 TEST_F(PreviewTest, OpenFileElementMissingTypesOnlyThePath)
 {
     s.BrowserKeystrokes = "%(VR)";
@@ -181,13 +236,13 @@ TEST_F(PreviewTest, OpenFileElementMissingTypesOnlyThePath)
 
 TEST_F(PreviewTest, SecondPreviewReloadsTheWindowTheFirstOpened)
 {
-    preview("/usr/bin/firefox");
+    preview("/ie/iexplore");
     EXPECT_EQ(starter.starts.size(), 1u);
-    windows.captions = {"TEST - Mozilla Firefox"};
-    preview("/usr/bin/firefox");
+    windows.captions = {"TEST - Microsoft Internet Explorer"};
+    preview("/ie/iexplore");
     EXPECT_EQ(starter.starts.size(), 1u);
     ASSERT_EQ(windows.sent.size(), 1u);
-    EXPECT_EQ(windows.sent[0].keys, "F5");
+    EXPECT_EQ(windows.sent[0].keys, "Alt_L+ v r Alt_L-");
 }
 
 TEST_F(PreviewTest, StartFailureShowsTheLongMessage)
@@ -196,9 +251,9 @@ TEST_F(PreviewTest, StartFailureShowsTheLongMessage)
     preview("/opt/nav/netscape");
     ASSERT_EQ(t.shell.messages.size(), 1u);
     EXPECT_EQ(t.shell.messages[0].prompt,
-              "/OPT/NAV/NETSCAPE file could not be opened.  If the browser is already running, please open it by "
+              "/opt/nav/netscape file could not be opened.  If the browser is already running, please open it by "
               "pressing Alt+Tab once or several times.  Then, from the browser's File menu, open the "
-                  + previewPath.toUpper()
+                  + previewPath
                   + " file.  After, you should be able to swith between the browser and the editor by clicking on "
                     "the Browser button.");
     EXPECT_EQ(t.shell.messages[0].style, Msg::Exclamation);

@@ -2,6 +2,7 @@
 
 #include "external/externalservices.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <map>
@@ -15,12 +16,44 @@ struct FakeStarter : ProgramStarter {
     std::vector<Start> starts;
     QString error;
     qint64 nextPid = 4242;
+    EarlyFailure lastWatch;  // what the started program's early failure reports to
     Result start(const QString& program, const QStringList& arguments) override
     {
         starts.push_back({program, arguments});
         if (!error.isEmpty())
             return {false, 0, error};
         return {true, nextPid, {}};
+    }
+    Result startWatched(const QString& program, const QStringList& arguments, const EarlyFailure& onFailure) override
+    {
+        lastWatch = onFailure;
+        return start(program, arguments);
+    }
+};
+
+// The live preview's server without a network: requests go straight to the handler, and
+// the test says how many pages listen on each token.
+struct FakePreviewServer : PreviewServer {
+    Handler handler;
+    quint16 port = 8123;
+    QHash<QByteArray, int> open;
+    QList<QByteArray> reloads;
+    QList<QByteArray> closed;
+    quint16 listen(const Handler& h, QString*) override
+    {
+        handler = h;
+        return port;
+    }
+    int listeners(const QByteArray& token) const override { return open.value(token); }
+    void sendReload(const QByteArray& token) override { reloads << token; }
+    void closeStreams(const QByteArray& token) override
+    {
+        closed << token;
+        open.remove(token);
+    }
+    PreviewResponse get(const QByteArray& path, const QByteArray& method = "GET")
+    {
+        return handler({method, "127.0.0.1:" + QByteArray::number(port), path});
     }
 };
 

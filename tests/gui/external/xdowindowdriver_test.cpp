@@ -8,13 +8,19 @@
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -120,6 +126,99 @@ struct NoStarts : ProgramStarter {
     }
 };
 
+// A window manager on its own connection that answers activation requests
+// (_NET_ACTIVE_WINDOW) after delayMs, or never when delayMs is negative.
+class FakeWindowManager {
+public:
+    FakeWindowManager(const std::string& display, int delayMs) : m_delayMs(delayMs)
+    {
+        m_d = XOpenDisplay(display.c_str());
+        m_active = XInternAtom(m_d, "_NET_ACTIVE_WINDOW", False);
+        const Atom supported = XInternAtom(m_d, "_NET_SUPPORTED", False);
+        XChangeProperty(m_d, DefaultRootWindow(m_d), supported, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&m_active), 1);
+        XSelectInput(m_d, DefaultRootWindow(m_d), SubstructureNotifyMask);
+        XSync(m_d, False);
+        m_thread = std::thread([this] { run(); });
+    }
+    ~FakeWindowManager()
+    {
+        m_stop = true;
+        m_thread.join();
+        XCloseDisplay(m_d);
+    }
+    std::atomic<int> requests{0};
+
+private:
+    void run()
+    {
+        using Clock = std::chrono::steady_clock;
+        Window asked = 0;
+        Clock::time_point due;
+        while (!m_stop) {
+            while (XPending(m_d)) {
+                XEvent e;
+                XNextEvent(m_d, &e);
+                if (e.type == ClientMessage && e.xclient.message_type == m_active) {
+                    ++requests;
+                    if (m_delayMs >= 0) {
+                        asked = e.xclient.window;
+                        due = Clock::now() + std::chrono::milliseconds(m_delayMs);
+                    }
+                }
+            }
+            if (asked && Clock::now() >= due) {
+                XSetInputFocus(m_d, asked, RevertToParent, CurrentTime);
+                XChangeProperty(m_d, DefaultRootWindow(m_d), m_active, XA_WINDOW, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(&asked), 1);
+                XSync(m_d, False);
+                asked = 0;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the manager's own pace
+        }
+    }
+
+    Display* m_d = nullptr;
+    Atom m_active = 0;
+    int m_delayMs;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// Every key the windows received before a synthetic "z" sent to `last` now, as
+// "window:keys" joined with " ": what came before is all there was.
+QString keysBefore(Display* d, const std::vector<Window>& windows, Window last)
+{
+    XKeyEvent z{};
+    z.type = KeyPress;
+    z.display = d;
+    z.window = last;
+    z.root = DefaultRootWindow(d);
+    z.keycode = XKeysymToKeycode(d, XK_z);
+    z.same_screen = True;
+    XSendEvent(d, last, False, KeyPressMask, reinterpret_cast<XEvent*>(&z));
+    XFlush(d);
+    QStringList seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        if (!XPending(d)) {
+            QThread::msleep(5);
+            continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type != KeyPress)
+            continue;
+        if (e.xkey.send_event && e.xkey.window == last)
+            break;
+        for (size_t i = 0; i < windows.size(); ++i)
+            if (windows[i] == e.xkey.window)
+                seen << QStringLiteral("%1:%2").arg(i).arg(XKeysymToString(XLookupKeysym(&e.xkey, 0)));
+    }
+    return seen.join(' ');
+}
+
 TEST(XdoWindowDriver, PreviewReloadsTheBrowserWindowShowingTheTestPage)
 {
     PrivateXServer server;
@@ -127,7 +226,7 @@ TEST(XdoWindowDriver, PreviewReloadsTheBrowserWindowShowingTheTestPage)
         GTEST_SKIP() << "Xvfb is not installed";
     Display* d = XOpenDisplay(server.display().c_str());
     ASSERT_TRUE(d);
-    const Window browser = makeWindow(d, "TEST \xe2\x80\x94 Stand-in Browser");
+    const Window browser = makeWindow(d, "TEST - Microsoft Internet Explorer");
     XdoWindowDriver driver(QByteArray::fromStdString(server.display()));
     NoStarts starter;
     TestSession t;
@@ -135,11 +234,67 @@ TEST(XdoWindowDriver, PreviewReloadsTheBrowserWindowShowingTheTestPage)
     s.ext<ExternalServices>().windows = &driver;
     s.ext<ExternalServices>().starter = &starter;
     t.newDocument("Page");
-    s.BrowserPath = "/usr/bin/firefox";
+    s.BrowserPath = "/opt/ie/iexplore";
     t.run("mnuOpenBrowser");
-    EXPECT_EQ(receivedKeys(d, browser, "F5").toStdString(), "F5");
+    EXPECT_EQ(receivedKeys(d, browser, "alt-r").toStdString(), "Alt_Lalt-valt-r");
     EXPECT_EQ(starter.starts, 0);
     XCloseDisplay(d);
+}
+
+// An activation counts only when the window manager really made the window active within
+// the bound; otherwise no key goes anywhere and the browser is started instead.
+TEST(XdoWindowDriver, WindowManagerThatRefusesOrDefersActivationGetsNoKey)
+{
+    struct Case {
+        int delayMs;  // -1: refuses
+        bool activated;
+    };
+    for (const Case c : {Case{-1, false}, Case{1500, false}, Case{0, true}}) {
+        PrivateXServer server;
+        if (server.display().empty())
+            GTEST_SKIP() << "Xvfb is not installed";
+        Display* d = XOpenDisplay(server.display().c_str());
+        ASSERT_TRUE(d);
+        const Window browser = makeWindow(d, "Netscape - [TEST]");
+        const Window editor = makeWindow(d, "Tagloom");
+        XSetInputFocus(d, editor, RevertToParent, CurrentTime);
+        XSync(d, False);
+        FakeWindowManager manager(server.display(), c.delayMs);
+        XdoWindowDriver driver(QByteArray::fromStdString(server.display()));
+        NoStarts starter;
+        TestSession t;
+        Session& s = t.start();
+        s.ext<ExternalServices>().windows = &driver;
+        s.ext<ExternalServices>().starter = &starter;
+        t.newDocument("Page");
+        s.BrowserPath = "/opt/nav/netscape";
+        s.BrowserKeystrokes = "%(VR);%(FF);%(VR);^O";
+        // The gui's own events keep running while an activation is awaited.
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        t.run("mnuOpenBrowser");
+        const qint64 took = clock.elapsed();
+        tick.stop();
+        EXPECT_GE(manager.requests.load(), 1) << c.delayMs;
+        if (!c.activated) {
+            EXPECT_LT(took, 3 * 1000) << c.delayMs;  // two activations of at most 300 ms each
+            EXPECT_GE(ticks, took / 40) << c.delayMs << " took " << took << " ms";  // half the ticks at least
+        }
+        const QString keys = keysBefore(d, {browser, editor}, editor);
+        if (c.activated) {
+            EXPECT_EQ(keys.toStdString(), "0:Alt_L 0:v 0:r") << c.delayMs;
+            EXPECT_EQ(starter.starts, 0);
+        } else {
+            EXPECT_EQ(keys.toStdString(), "") << c.delayMs;
+            EXPECT_EQ(starter.starts, 1) << c.delayMs;  // the fallback ran
+            EXPECT_FALSE(driver.sendKeys(literalKeys("x"), true));
+        }
+        XCloseDisplay(d);
+    }
 }
 
 TEST(XdoWindowDriver, ActivatesByCaptionAndSendsTheParsedKeys)

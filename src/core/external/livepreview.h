@@ -1,0 +1,72 @@
+#pragma once
+
+#include "previewrules.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <vector>
+
+class DocumentWindow;
+class Session;
+
+// The preview for browsers other than the two the keystroke ways know: the editor serves the
+// document's page over HTTP on the loopback address, under a secret path of each document
+// window, with the files of the document's folder below it. The page carries a script that
+// reloads it on an event; nothing is searched for, activated or typed into.
+class LivePreview : public QObject {
+    Q_OBJECT
+public:
+    explicit LivePreview(Session& session);
+
+    // The settings key of reloading on every pause in typing ("1" on, default off).
+    static constexpr const char* LiveReloadKey = "LiveReload";
+    static constexpr int TypingPauseMs = 500;
+    // A browser started for a page that has not connected yet is not started again so soon.
+    static constexpr int StartGraceMs = 10000;
+
+    bool liveReload() const { return m_liveReload; }
+    // Stores the setting ("Defaults"/"LiveReload").
+    void setLiveReload(bool on);
+
+    // F4 for the window (null: no document open) with this text: the page is served anew and
+    // every page showing it reloads; with none, the browser starts once with the page's URL.
+    void preview(DocumentWindow* window, const QString& text);
+
+    // The served page's URL of a window ("" before its first preview).
+    QString pageUrl(const DocumentWindow* window) const;
+
+    // The answer to one request of the server.
+    PreviewResponse answer(const PreviewRequest& request) const;
+
+    // A document's text changed: with live reload on, its connected pages reload after a pause.
+    void textEdited(const DocumentWindow& window);
+
+private:
+    struct Entry {
+        const DocumentWindow* window = nullptr;
+        QByteArray token;
+        QString folder;    // the document's folder, "" for an untitled one
+        QString pageName;  // the page's name in that folder
+        QByteArray page;
+        QByteArray contentType;
+        QElapsedTimer started;  // valid from a browser start until a page connects
+    };
+
+    Entry* entryOf(const DocumentWindow* window);
+    const Entry* entryOfToken(const QByteArray& token) const;
+    bool publish(Entry& entry, const QString& text);
+    int listeners(const Entry& entry) const;
+    void startBrowser(Entry& entry);
+    void dropClosedWindows();
+    void reloadAfterTyping();
+
+    Session& m_session;
+    std::vector<Entry> m_entries;
+    quint16 m_port = 0;
+    bool m_liveReload = false;
+    QTimer m_typingPause;
+    const DocumentWindow* m_edited = nullptr;
+};

@@ -1,0 +1,80 @@
+#include "gui/guitestapp.h"
+
+#include "core/external/fakeexternal.h"
+
+#include "app/masterform.h"
+#include "app/scintillaeditbuffer.h"
+#include "external/browserform.h"
+#include "external/livepreview.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget* shownWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// Off X11 (here the offscreen platform, as on Wayland) the setup says keystrokes cannot be
+// used, and offers the live reload setting, off by default.
+TEST(LivePreviewGui, BrowserSetupSaysWhenKeystrokesCannotBeUsed)
+{
+    GuiTestApp t;
+    t.action("mnuChangeBrowser")->trigger();
+    QWidget* form = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (form = shownWindow("Browserform")) != nullptr; }, 5000));
+    auto* note = form->findChild<QLabel*>("KeystrokesNote");
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text(), Browserform::NoKeystrokesText);
+    EXPECT_FALSE(note->isHidden());
+    auto* live = form->findChild<QCheckBox*>("LiveReloadcheck");
+    ASSERT_TRUE(live);
+    EXPECT_FALSE(live->isChecked());
+    form->close();
+}
+
+// With live reload on, a pause in typing reloads the connected page with the typed text.
+TEST(LivePreviewGui, PauseInTypingReloadsTheConnectedPage)
+{
+    GuiTestApp t;
+    FakeStarter starter;
+    t.s().ext<ExternalServices>().starter = &starter;
+    t.s().BrowserPath = "/usr/bin/chromium";
+    t.s().ext<LivePreview>().setLiveReload(true);
+    t.s().appendDocument("Untitled");
+    t.s().ShowDocumentCommands();
+    settle();
+    ScintillaEditBuffer* editor = t.activeForm()->editor();
+    editor->setText("<HTML><HEAD></HEAD><BODY>one</BODY></HTML>");
+    t.action("mnuOpenBrowser")->trigger();
+    ASSERT_EQ(starter.starts.size(), 1u);
+    const QUrl url(starter.starts[0].arguments.value(0));
+    const QByteArray token = url.path(QUrl::FullyEncoded).toLatin1().split('/').value(2);
+
+    QTcpSocket events;
+    events.connectToHost(QStringLiteral("127.0.0.1"), quint16(url.port()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.state() == QAbstractSocket::ConnectedState; }, 5000));
+    events.write("GET /events/" + token + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(url.port()) + "\r\n\r\n");
+    QByteArray stream;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (stream += events.readAll()).contains("retry:"); }, 5000));
+
+    editor->setFocus();
+    editor->setSelStart(int(editor->text().indexOf("one")));
+    QTest::keyClicks(editor, "two ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (stream += events.readAll()).contains("event: reload"); }, 5000));
+    EXPECT_EQ(starter.starts.size(), 1u);
+    const PreviewResponse page = t.s().ext<LivePreview>().answer(
+        {"GET", "127.0.0.1:" + QByteArray::number(url.port()), url.path(QUrl::FullyEncoded).toLatin1()});
+    EXPECT_TRUE(page.body.contains("<BODY>two one</BODY>")) << page.body.constData();
+}
+
+} // namespace
