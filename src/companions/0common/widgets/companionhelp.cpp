@@ -1,0 +1,52 @@
+#include "companionhelp.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+void showHelp(QMainWindow* window, const QString& title, const QString& text)
+{
+    auto* dialog = window->findChild<QDialog*>(QStringLiteral("helpWindow"));
+    if (!dialog) {
+        dialog = new QDialog(window);
+        dialog->setObjectName(QStringLiteral("helpWindow"));
+        dialog->setWindowTitle(QStringLiteral("%1 Help").arg(title));
+        auto* view = new QPlainTextEdit(dialog);
+        view->setObjectName(QStringLiteral("helpText"));
+        view->setReadOnly(true);
+        view->setPlainText(text);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::hide);
+        auto* layout = new QVBoxLayout(dialog);
+        layout->addWidget(view);
+        layout->addWidget(buttons);
+        dialog->resize(560, 440);
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace
+
+void addHelpMenu(QMainWindow* window, const QString& title, const QString& text)
+{
+    QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&Help"));
+    QAction* help = menu->addAction(QStringLiteral("&Help"), window, [=] { showHelp(window, title, text); });
+    help->setObjectName(QStringLiteral("actionHelp"));
+    help->setShortcut(QKeySequence::HelpContents);
+    QAction* about = menu->addAction(QStringLiteral("&About"), window, [=] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("About %1").arg(title),
+                        QStringLiteral("%1\nA companion program of the Tagloom HTML editor.").arg(title),
+                        QMessageBox::Ok, window);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    });
+    about->setObjectName(QStringLiteral("actionAbout"));
+}
