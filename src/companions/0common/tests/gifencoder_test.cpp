@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <gif_lib.h>
+#include "qstringprint.h"
+
 #include <gtest/gtest.h>
 
 namespace {

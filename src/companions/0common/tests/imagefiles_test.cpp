@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "qstringprint.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "clearbakwindow.h"
 #include "imageview.h"
 #include "modalanswer.h"
+#include "qstringprint.h"
 
 #include <QAction>
 #include <QFile>

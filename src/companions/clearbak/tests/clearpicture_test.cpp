@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include "qstringprint.h"
+
 #include <gtest/gtest.h>
 
 namespace {

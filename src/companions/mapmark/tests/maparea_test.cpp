@@ -1,5 +1,7 @@
 #include "mapdocument.h"
 
+#include "qstringprint.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,7 @@
 #include "maphtml.h"
 
+#include "qstringprint.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,5 +1,6 @@
 #include "mapmarkwindow.h"
 #include "modalanswer.h"
+#include "qstringprint.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "snapgrabwindow.h"
 #include "modalanswer.h"
+#include "qstringprint.h"
 
 #include <QAction>
 #include <QApplication>
