@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev
-          libhunspell-dev hunspell-en-us libxdo-dev libx11-dev libgl-dev)
+          libhunspell-dev hunspell-en-us libxdo-dev libx11-dev libgl-dev libgif-dev
+          qt6-image-formats-plugins)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool poppler-utils)
 fi

@@ -4,22 +4,24 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <memory>
 
 void whenModalShows(std::function<void(QWidget*)> fn, int timeoutMs)
 {
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, fn = std::move(fn), timeoutMs] {
         if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
             fn(w);
-            return;
+        } else if (clock.elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
         }
-        if (clock->elapsed() < timeoutMs)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
+    });
+    timer->start();
 }
 
 void answerNextMessageBox(QMessageBox::StandardButton button, QString* text, int timeoutMs)
