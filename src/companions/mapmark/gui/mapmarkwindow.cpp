@@ -177,6 +177,12 @@ MapmarkWindow::MapmarkWindow(QWidget* parent) : QMainWindow(parent)
         [this] { m_canvas->setZoom(1.0); });
     addHelpMenu(this, QStringLiteral("Imagemap Tool"), QString::fromUtf8(helpText));
 
+    auto* where = new QLabel;
+    where->setObjectName(QStringLiteral("pointerLabel"));
+    statusBar()->addPermanentWidget(where);
+    connect(m_canvas, &ImageView::hovered, where, [where](const QPoint& p) {
+        where->setText(p.x() < 0 ? QString() : QStringLiteral("%1, %2").arg(p.x()).arg(p.y()));
+    });
     connect(m_canvas, &MapCanvas::changed, this, [this] {
         syncList();
         updateTitle();

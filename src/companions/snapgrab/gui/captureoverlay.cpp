@@ -48,10 +48,16 @@ void CaptureOverlay::paintEvent(QPaintEvent*)
         p.setPen(Qt::white);
         p.drawText(target.topLeft() + QPointF(4, -6), QStringLiteral("%1 x %2").arg(chosen.width()).arg(chosen.height()));
     }
+    const QString hint = m_mode == Mode::Region ? QStringLiteral("Drag out the part to capture. Esc cancels.")
+                                                : QStringLiteral("Click the window to capture. Esc cancels.");
+    QRect box = p.fontMetrics().boundingRect(hint).adjusted(-12, -6, 12, 6);
+    box.moveCenter(QPoint(width() / 2, 0));
+    box.moveTop(12);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 190));
+    p.drawRoundedRect(box, 6, 6);
     p.setPen(Qt::white);
-    p.drawText(rect().adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-               m_mode == Mode::Region ? QStringLiteral("Drag out the part to capture. Esc cancels.")
-                                      : QStringLiteral("Click the window to capture. Esc cancels."));
+    p.drawText(box, Qt::AlignCenter, hint);
 }
 
 void CaptureOverlay::mousePressEvent(QMouseEvent* event)

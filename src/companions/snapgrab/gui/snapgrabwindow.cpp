@@ -51,7 +51,7 @@ View
   Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0)
 
 Captures are offered under names like capture-2026-12-22-083800.png in your Pictures
-folder. An existing file is never replaced without asking.
+folder (or your home folder). An existing file is never replaced without asking.
 )";
 
 QScreen* screenUnderPointer()
