@@ -12,7 +12,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
@@ -120,6 +119,8 @@ ClearbakWindow::ClearbakWindow(QWidget* parent) : QMainWindow(parent)
 
 bool ClearbakWindow::openFile(const QString& path)
 {
+    if (!maySetAside())
+        return false;
     ClearPicture next;
     const QString error = next.load(path);
     if (!error.isEmpty()) {
@@ -252,15 +253,15 @@ void ClearbakWindow::refresh()
 
 void ClearbakWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_picture.changed()) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Transparent GIFs"),
-                        QStringLiteral("The picture has changes that are not saved. Quit anyway?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    if (!maySetAside())
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool ClearbakWindow::maySetAside()
+{
+    return !m_picture.changed() ||
+           confirmDiscard(this, QStringLiteral("Transparent GIFs"),
+                          QStringLiteral("The picture has changes that are not saved. Drop them?"));
 }

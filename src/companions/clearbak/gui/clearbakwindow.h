@@ -34,6 +34,7 @@ private:
     void zoomBy(double factor);
     void showHovered(const QPoint& pos);
     void refresh();
+    bool maySetAside(); // asks before unsaved changes are dropped
 
     ClearPicture m_picture;
     ImageView* m_view;

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -221,6 +220,8 @@ MapmarkWindow::MapmarkWindow(QWidget* parent) : QMainWindow(parent)
 
 bool MapmarkWindow::openImage(const QString& path)
 {
+    if (!maySetAside())
+        return false;
     const LoadedImage li = loadImageFile(path);
     if (!li.error.isEmpty()) {
         showError(this, QStringLiteral("Open Picture"), li.error);
@@ -301,13 +302,10 @@ bool MapmarkWindow::readMapText(const QString& html, const QString& folder)
         return false;
     }
     if (!m_doc.areas().isEmpty()) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Read Map"),
-                        QStringLiteral("Replace the %1 areas drawn now with the %2 areas read?")
-                            .arg(m_doc.areas().size())
-                            .arg(map.areas.size()),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
+        if (!confirmDiscard(this, QStringLiteral("Read Map"),
+                            QStringLiteral("Replace the %1 areas drawn now with the %2 areas read?")
+                                .arg(m_doc.areas().size())
+                                .arg(map.areas.size())))
             return false;
     }
     m_doc.takeMap(map);
@@ -434,15 +432,15 @@ void MapmarkWindow::updateTitle()
 
 void MapmarkWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_doc.modified() && !m_doc.areas().isEmpty()) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Imagemap Tool"),
-                        QStringLiteral("The map has changes that are not saved or copied. Quit anyway?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    if (!maySetAside())
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool MapmarkWindow::maySetAside()
+{
+    return !m_doc.modified() || m_doc.areas().isEmpty() ||
+           confirmDiscard(this, QStringLiteral("Imagemap Tool"),
+                          QStringLiteral("The map has changes that are not saved. Drop them?"));
 }

@@ -40,6 +40,7 @@ private:
     void syncList();
     void syncFields();
     void updateTitle();
+    bool maySetAside(); // asks before unsaved changes are dropped
 
     MapDocument m_doc;
     MapCanvas* m_canvas;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -129,6 +130,26 @@ TEST_F(MapmarkWindowTest, SaveAsksBeforeReplacingAndPastedMapReadsBack)
     answerNextMessageBox(QMessageBox::Ok, &error);
     EXPECT_FALSE(w.readMapText("just text"));
     EXPECT_TRUE(error.contains("no <MAP>"));
+}
+
+TEST_F(MapmarkWindowTest, ReadingAPageOpensItsPictureAndOpeningAnotherAsksFirst)
+{
+    MapmarkWindow fresh;
+    const QString page = "<IMG SRC=\"nav.png\" USEMAP=\"#m\"><MAP NAME=\"m\">"
+                         "<AREA SHAPE=\"RECT\" COORDS=\"1,2,30,40\" HREF=\"a.htm\"></MAP>";
+    ASSERT_TRUE(fresh.readMapText(page, dir.path()));
+    EXPECT_EQ(fresh.document().imagePath(), QFileInfo(picture).absoluteFilePath());
+    ASSERT_EQ(fresh.document().areas().size(), 1);
+    EXPECT_EQ(fresh.document().areas()[0].points, (QList<QPoint>{{1, 2}, {30, 40}}));
+
+    QString asked;
+    answerNextMessageBox(QMessageBox::No, &asked);
+    EXPECT_FALSE(fresh.openImage(picture));
+    EXPECT_TRUE(asked.contains("not saved"));
+    EXPECT_EQ(fresh.document().areas().size(), 1);
+    fresh.document().setSaved();
+    EXPECT_TRUE(fresh.openImage(picture));
+    EXPECT_TRUE(fresh.document().areas().isEmpty());
 }
 
 TEST(MapmarkWindow, UnreadablePictureIsRefusedWithItsName)
