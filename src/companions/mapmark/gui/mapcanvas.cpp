@@ -118,7 +118,7 @@ void MapCanvas::mouseMoveEvent(QMouseEvent* event)
         break;
     case Drag::Move:
         m_doc->moveSelected(pos - m_last);
-        // Only the distance actually moved counts, so a clamped area does not jump later.
+        // Step by step: a step that would leave the picture is cut short, so the area stays inside.
         m_last = pos;
         emit changed();
         break;
