@@ -1,0 +1,132 @@
+#include "imagefiles.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+
+namespace {
+
+QString quoted(const QString& path) { return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()); }
+
+QImage flattened(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, image);
+    return out;
+}
+
+} // namespace
+
+LoadedImage loadImageFile(const QString& path, bool allFrames)
+{
+    LoadedImage out;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        out.error = QStringLiteral("Cannot open %1: the file does not exist.").arg(quoted(path));
+        return out;
+    }
+    if (info.isDir()) {
+        out.error = QStringLiteral("Cannot open %1: it is a folder, not a picture.").arg(quoted(path));
+        return out;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.error = QStringLiteral("Cannot open %1: %2.").arg(quoted(path), file.errorString());
+        return out;
+    }
+    out.bytes = file.size();
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) {
+        out.error = QStringLiteral("Cannot open %1: it is not a picture in a format this program reads.")
+                        .arg(quoted(path));
+        return out;
+    }
+    out.format = reader.format();
+    out.loopCount = std::max(0, reader.loopCount());
+    QImage frame;
+    while (reader.read(&frame)) {
+        out.frames.append({frame, reader.nextImageDelay()});
+        if (!allFrames || !reader.supportsAnimation())
+            break;
+    }
+    if (out.frames.isEmpty()) {
+        out.error = QStringLiteral("Cannot open %1: the picture is damaged or too large (%2).")
+                        .arg(quoted(path), reader.errorString());
+        return out;
+    }
+    return out;
+}
+
+QByteArray saveFormatForPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return "png";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "jpeg";
+    if (suffix == QLatin1String("gif"))
+        return "gif";
+    if (suffix == QLatin1String("bmp"))
+        return "bmp";
+    return {};
+}
+
+QString writeFileSafely(const QString& path, const QByteArray& data)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Cannot write %1: %2.").arg(quoted(path), file.errorString());
+    if (file.write(data) != data.size() || !file.commit())
+        return QStringLiteral("Cannot write %1: %2.").arg(quoted(path), file.errorString());
+    return {};
+}
+
+QString saveImageFile(const QList<GifFrame>& frames, const QString& path, const GifOptions& gif)
+{
+    const QByteArray format = saveFormatForPath(path);
+    if (format.isEmpty())
+        return QStringLiteral("Cannot save %1: give the file name the ending .png, .gif, .jpg or .bmp.")
+            .arg(quoted(path));
+    if (frames.isEmpty() || frames.first().image.isNull())
+        return QStringLiteral("There is no picture to save.");
+    QByteArray data;
+    if (format == "gif") {
+        QString error;
+        data = encodeGif(frames, gif, &error);
+        if (data.isEmpty())
+            return error;
+    } else {
+        const QImage image = format == "png" ? frames.first().image : flattened(frames.first().image);
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (format == "jpeg")
+            writer.setQuality(90);
+        if (!writer.write(image))
+            return QStringLiteral("Cannot save %1: %2.").arg(quoted(path), writer.errorString());
+    }
+    return writeFileSafely(path, data);
+}
+
+QString saveImageFile(const QImage& image, const QString& path, const GifOptions& gif)
+{
+    return saveImageFile(QList<GifFrame>{{image, 0}}, path, gif);
+}
+
+QString openFilter(const QStringList& suffixes)
+{
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const QString& s : suffixes)
+        if (readable.contains(s.toLatin1()))
+            patterns << QStringLiteral("*.") + s << QStringLiteral("*.") + s.toUpper();
+    return QStringLiteral("Pictures (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "gifencoder.h"
+
+// One picture read from disk; `frames` holds every frame of an animation (at least one
+// when `error` is empty).
+struct LoadedImage {
+    QList<GifFrame> frames;
+    QByteArray format; // as Qt names it: "gif", "png", "jpeg", ...
+    qint64 bytes = 0;
+    int loopCount = 0;
+    QString error; // empty on success; otherwise a sentence a person can act on
+    QImage image() const { return frames.isEmpty() ? QImage() : frames.first().image; }
+    bool animated() const { return frames.size() > 1; }
+};
+
+// Reads a picture with every frame (allFrames) or just the first. Missing, unreadable,
+// unsupported and damaged files each get their own message naming the file.
+LoadedImage loadImageFile(const QString& path, bool allFrames = false);
+
+// Formats a save can write, by file name suffix: "png", "jpeg", "gif", "bmp"; empty for others.
+QByteArray saveFormatForPath(const QString& path);
+
+// Writes the picture in the format its suffix names (GIF through our encoder, keeping
+// transparency; PNG with alpha; JPEG and BMP flattened onto white). The file is replaced
+// only once the new contents are complete. Returns an empty string or the reason it failed.
+QString saveImageFile(const QList<GifFrame>& frames, const QString& path, const GifOptions& gif = {});
+QString saveImageFile(const QImage& image, const QString& path, const GifOptions& gif = {});
+
+// Replaces path's contents with data through a temporary file in the same folder.
+QString writeFileSafely(const QString& path, const QByteArray& data);
+
+// "Pictures (*.gif *.png ...)" for the formats this Qt reads among the given suffixes.
+QString openFilter(const QStringList& suffixes);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QSize>
+
+// An image reduced to at most 256 colours, one byte per pixel, as GIF stores it.
+struct IndexedImage {
+    QSize size;
+    QList<QRgb> colours;       // opaque colours; the transparent entry, if any, is among them
+    int transparentIndex = -1; // -1: no pixel is transparent
+    QByteArray pixels;         // width * height indices, row by row
+};
+
+// Pixels with alpha below 128 count as transparent and share one index; the others keep
+// their colour. Up to maxColours colours (the transparent entry included) the palette is
+// exact; above, colours are merged by median cut, so a photograph still fits.
+IndexedImage toIndexed(const QImage& image, int maxColours = 256);

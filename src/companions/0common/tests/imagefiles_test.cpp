@@ -1,0 +1,96 @@
+#include "imagefiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include "qstringprint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QByteArray pngBytes(int w, int h)
+{
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(qRgba(10, 20, 30, 128));
+    QTemporaryDir d;
+    const QString p = d.filePath("x.png");
+    img.save(p);
+    QFile f(p);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+TEST(ImageFiles, EachKindOfBadFileGetsItsOwnMessage)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("notes.gif"), "this is text, not a picture");
+    const QByteArray png = pngBytes(40, 40);
+    writeBytes(dir.filePath("cut.png"), png.left(png.size() / 2));
+    QDir(dir.path()).mkdir("folder.png");
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"missing.gif", "does not exist"},
+        {"folder.png", "folder"},
+        {"notes.gif", "not a picture"},
+        {"cut.png", "damaged"},
+    };
+    for (const auto& c : cases) {
+        const LoadedImage li = loadImageFile(dir.filePath(c.name));
+        EXPECT_TRUE(li.frames.isEmpty()) << c.name;
+        EXPECT_TRUE(li.error.contains(c.says)) << c.name << ": " << li.error.toStdString();
+        EXPECT_TRUE(li.error.contains(c.name)) << li.error.toStdString();
+    }
+}
+
+TEST(ImageFiles, PngKeepsAlphaAndGifKeepsTransparency)
+{
+    QTemporaryDir dir;
+    QImage img(6, 4, QImage::Format_ARGB32);
+    img.fill(qRgb(0, 128, 0));
+    img.setPixel(2, 1, 0);
+    for (const char* name : {"a.png", "a.gif"}) {
+        ASSERT_EQ(saveImageFile(img, dir.filePath(name)), QString()) << name;
+        const LoadedImage back = loadImageFile(dir.filePath(name));
+        ASSERT_TRUE(back.error.isEmpty()) << back.error.toStdString();
+        const QImage b = back.image().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qAlpha(b.pixel(2, 1)), 0) << name;
+        EXPECT_EQ(b.pixel(3, 1), qRgb(0, 128, 0)) << name;
+        EXPECT_EQ(back.bytes, QFileInfo(dir.filePath(name)).size());
+    }
+}
+
+TEST(ImageFiles, FailedSaveLeavesTheOldFileAlone)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath("keep.txt");
+    writeBytes(old, "old contents");
+    EXPECT_FALSE(saveImageFile(QImage(2, 2, QImage::Format_RGB32), old).isEmpty()); // no picture suffix
+    EXPECT_FALSE(saveImageFile(QImage(), dir.filePath("empty.png")).isEmpty());
+    EXPECT_FALSE(saveImageFile(QImage(2, 2, QImage::Format_RGB32), dir.filePath("no/such/dir/a.png")).isEmpty());
+    QFile f(old);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old contents"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("empty.png")));
+}
+
+TEST(ImageFiles, SaveFormatFollowsTheSuffix)
+{
+    EXPECT_EQ(saveFormatForPath("a.PNG"), "png");
+    EXPECT_EQ(saveFormatForPath("a.jpg"), "jpeg");
+    EXPECT_EQ(saveFormatForPath("a.jpeg"), "jpeg");
+    EXPECT_EQ(saveFormatForPath("a.gif"), "gif");
+    EXPECT_EQ(saveFormatForPath("a.tiff"), "");
+    EXPECT_EQ(saveFormatForPath("gif"), "");
+}
+
+} // namespace
