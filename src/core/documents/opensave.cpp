@@ -1,6 +1,7 @@
 #include "opensave.h"
 
 #include "documentsstate.h"
+#include "finallineend.h"
 
 #include "app/controlname.h"
 #include "app/editbuffer.h"
@@ -80,9 +81,9 @@ struct Written {
     DocumentFile::WriteResult result;
 };
 
-// Takes the text, writes it and one line end in the document's format, and marks what was
-// written as saved. When the format cannot hold the text, the user is told that it goes
-// out as UTF-8.
+// Takes the text, writes it in the document's format (with a final line end when it lacks
+// one), and marks what was written as saved. When the format cannot hold the text, the user
+// is told that it goes out as UTF-8.
 Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& target, const QString& path)
 {
     Written w;
@@ -94,7 +95,11 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
         return w;
     }
     DocumentsState& state = s.ext<DocumentsState>();
-    const EncodedText encoded = encodeDocument(box->text() + CrLf, state.formatOf(target.index));
+    const FileFormat format = state.formatOf(target.index);
+    const QString text = box->text();
+    EncodedText encoded = encodeDocument(text, format);
+    if (needsFinalLineEnd(text))
+        encoded.bytes += finalLineEnd(encoded.format);
     if (encoded.fellBackToUtf8)
         tell(s,
              QStringLiteral("%1 holds characters that its encoding, Windows-1252, cannot store.%2"
@@ -296,8 +301,10 @@ QString SaveDocumentAs(Session& s, SaveTarget target)
         return Error;
     s.shell().processPendingEvents();
 
+    // A page named ".html" keeps its name; any other name becomes a ".htm" page.
     QString name = dialog.FileName;
-    if (name.right(4).toLower() != QLatin1String(".htm"))
+    if (!name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) &&
+        !name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
         name += QStringLiteral(".htm");
     dialog.FileName = name;
 

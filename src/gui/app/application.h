@@ -6,6 +6,7 @@
 class FormViewRegistry;
 class GuiShell;
 class MainWindow;
+class PlainTextLabels;
 class Session;
 class SettingsStore;
 
@@ -26,6 +27,7 @@ public:
     void show();
 
 private:
+    std::unique_ptr<PlainTextLabels> m_plainText;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<FormViewRegistry> m_views;
     std::unique_ptr<GuiShell> m_shell;

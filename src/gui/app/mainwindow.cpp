@@ -67,6 +67,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     m_statusStrip = greyStrip("Picture3", 315, central);
     m_statusbar = new QLabel(m_statusStrip);
     m_statusbar->setObjectName("Statusbar");
+    m_statusbar->setTextFormat(Qt::PlainText);
     m_statusbar->setGeometry(Twips::rect(60, 30, 6615, 225));
 
     column->addWidget(m_toolbar);
