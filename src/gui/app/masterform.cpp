@@ -2,6 +2,7 @@
 
 #include "scintillaeditbuffer.h"
 
+#include "app/editcommands.h"
 #include "app/session.h"
 
 #include <QCloseEvent>
@@ -23,6 +24,8 @@ Masterform::Masterform(Session& session, QWidget* parent)
     setCaption(QStringLiteral("Untitled"));
 
     connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });
+    connect(m_textbox, &ScintillaEditBuffer::editKeyPressed, this,
+            [this](EditKey key) { runTextBoxEditKey(m_session, key); });
     connect(m_textbox, &ScintillaEditBuffer::rightButtonReleased, this, [this](const QPoint& p) {
         emit textboxRightClicked(m_textbox->viewport()->mapToGlobal(p));
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editbuffer.h"
+#include "app/editcommands.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -44,6 +45,9 @@ signals:
     // The right mouse button was released over the text, at this position in the control.
     void rightButtonReleased(const QPoint& position);
     void mouseMovedOver();
+    // Ctrl+Z, Ctrl+X, Ctrl+C or Ctrl+V reached the text box: its Edit-menu entry was off,
+    // since an enabled entry's shortcut takes the key first. The text box acts on it itself.
+    void editKeyPressed(EditKey key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
