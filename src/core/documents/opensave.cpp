@@ -214,6 +214,7 @@ void updateRecentFiles(Session& s, const QString& path)
 void runOpenCommand(Session& s)
 {
     enableSaveAsAndPrint(s);
+    const int activeBefore = s.ActiveDocument;
     prepareWindow(s);
     DocumentWindow* window = s.activeDocument();
     if (!window)
@@ -231,7 +232,11 @@ void runOpenCommand(Session& s)
     const QString nameBefore = dialog.FileName;
     const int outcome = s.shell().runCommonDialog(dialog, CommonDialog::Action::Open);
     if (outcome == CommonDialog::CancelledError) {
-        window->requestClose();
+        // The window prepared for the file goes; the one that was active before comes back.
+        const int prepared = s.indexOf(window);
+        if (window->requestClose() && prepared != activeBefore)
+            if (DocumentWindow* before = s.openDocument(activeBefore))
+                before->bringToFront();
         return;
     }
     if (outcome != 0)

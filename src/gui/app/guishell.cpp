@@ -325,9 +325,12 @@ void GuiShell::showForm(FormModel& form, FormShow how)
     top->show();
     top->raise();
     if (auto* child = qobject_cast<QMdiSubWindow*>(top)) {
-        // An MDI child becomes the active child, as a document window does when shown.
+        // An MDI child becomes the active child, as a document window does when shown, and
+        // takes the keyboard (Escape right away closes the frames designer).
         if (QMdiArea* area = child->mdiArea())
             area->setActiveSubWindow(child);
+        if (!child->isAncestorOf(QApplication::focusWidget()))
+            view->setFocus(Qt::OtherFocusReason);
         return;
     }
     top->activateWindow();

@@ -1,5 +1,6 @@
 #include "masterform.h"
 
+#include "mdistacking.h"
 #include "scintillaeditbuffer.h"
 
 #include "app/editcommands.h"
@@ -80,18 +81,8 @@ void Masterform::bringToFront()
 // a window hidden behind the others.
 void Masterform::sendToBack()
 {
-    if (!m_frame)
-        return;
-    m_frame->lower();
-    QMdiArea* area = m_frame->mdiArea();
-    if (!area)
-        return;
-    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if (*it != m_frame && (*it)->isVisible() && !(*it)->isMinimized()) {
-            area->setActiveSubWindow(*it);
-            break;
-        }
+    if (m_frame)
+        MdiStacking::of(m_frame->mdiArea())->sendToBack(m_frame);
 }
 
 void Masterform::focusTextbox() { m_textbox->setFocus(Qt::OtherFocusReason); }

@@ -71,8 +71,9 @@ TEST_F(Files, OpenReusesAnEmptyDocumentAndCancelClosesThePreparedWindow)
     EXPECT_TRUE(t.shell.windows().back()->isClosed());
     EXPECT_EQ(t.shell.windows().back()->caption(), "Untitled ");
     EXPECT_FALSE(t.window(n)->isClosed());
+    EXPECT_EQ(t.window(n)->broughtToFront, 1); // the window active before Open comes back
 
-    t.s().documentActivated(*t.window(n)); // the remaining window comes to the front
+    t.s().documentActivated(*t.window(n));
     t.text().setText("");
     t.s().setModified(n, true);
     const QString path = make("a.htm");
