@@ -96,6 +96,7 @@ TEST(WindowStackingGui, TheFramesDesignerTakesTheKeysAndGivesTheFrontBack)
     settle();
     QWidget* designer = t.main().mdiArea()->activeSubWindow()->widget();
     ASSERT_EQ(designer->objectName(), "Frameform");
+    EXPECT_EQ(t.main().windowTitle(), "Tagloom v4.0 - [B]");  // the designer is no document
     QWidget* focus = QApplication::focusWidget();
     ASSERT_TRUE(focus && (focus == designer || designer->isAncestorOf(focus))) << (focus ? focus->objectName().toStdString() + " " + focus->metaObject()->className() : std::string("none"));
     QTest::keyClick(focus, Qt::Key_Escape);
