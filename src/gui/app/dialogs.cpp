@@ -25,13 +25,9 @@ void setDesignLook(QWidget* form, int widthTwips, int heightTwips, double fontPo
         form->setPalette(pal);
     }
     form->setFixedSize(Twips::toPxX(widthTwips), Twips::toPxY(heightTwips));
-    // A fixed dialog border: title and close box, no minimize or maximize button. Window
-    // managers (openbox among them) give a dialog both buttons whatever its hints say; a
-    // utility window gets only the close box.
-    Qt::WindowType type = form->windowType();
-    if (type == Qt::Dialog)
-        type = Qt::Tool;
-    form->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A fixed dialog border: title and close box, no minimize or maximize button.
+    form->setWindowFlags((form->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint
+                         | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     centreOnScreen(form);
 }
 

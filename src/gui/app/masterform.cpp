@@ -81,8 +81,8 @@ void Masterform::bringToFront()
 // a window hidden behind the others.
 void Masterform::sendToBack()
 {
-    if (m_frame)
-        MdiStacking::of(m_frame->mdiArea())->sendToBack(m_frame);
+    if (MdiStacking* stacking = m_frame ? MdiStacking::of(m_frame->mdiArea()) : nullptr)
+        stacking->sendToBack(m_frame);
 }
 
 void Masterform::focusTextbox() { m_textbox->setFocus(Qt::OtherFocusReason); }

@@ -51,9 +51,8 @@ void MdiStacking::sendToBack(QMdiSubWindow* window)
 {
     if (!window)
         return;
-    if (!m_order.contains(window)) {
+    if (!m_order.contains(window))
         onActivated(window);  // a window never activated yet still has its place
-    }
     m_order.removeAll(window);
     m_order.prepend(window);
     window->lower();
@@ -69,7 +68,9 @@ void MdiStacking::sendToBack(QMdiSubWindow* window)
 bool MdiStacking::eventFilter(QObject* watched, QEvent* event)
 {
     // The active window is going: once the area has moved on, the front one takes over.
-    if (event->type() == QEvent::Hide && watched == m_area->activeSubWindow() && !m_activationPending) {
+    // (A spontaneous hide is the whole program being minimized: nothing closes.)
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == m_area->activeSubWindow()
+        && !m_activationPending) {
         m_activationPending = true;
         forget(watched);
         QTimer::singleShot(0, this, &MdiStacking::activateFront);

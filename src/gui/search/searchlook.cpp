@@ -10,9 +10,8 @@ namespace SearchLook {
 void placeTopmost(QWidget* dialog, int widthTwips, int heightTwips, int leftPx, int topPx)
 {
     Dialogs::setDesignLook(dialog, widthTwips, heightTwips, 8.25, true);
-    // A fixed dialog border: a title and a close box, no minimize or maximize button (a
-    // utility window: see setDesignLook).
-    dialog->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // A fixed dialog border: a title and a close box, no minimize or maximize button.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint);
     dialog->move(leftPx, topPx);
 }

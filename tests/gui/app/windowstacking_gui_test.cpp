@@ -119,9 +119,10 @@ TEST(WindowStackingGui, TheTitleFollowsTheActiveDocumentAfterACancelledCloseQues
     EXPECT_EQ(t.main().windowTitle(), "Tagloom v4.0 - [B]");
 }
 
-// Fixed dialogs offer no minimize or maximize: a utility window, which window managers give
-// a close box only; the table builder has a fixed size, so compositors float it.
-TEST(WindowStackingGui, FixedDialogsGetNoMinimizeOrMaximizeAndTheBuilderAFixedSize)
+// Fixed dialogs ask the window manager for a title and a close box only (no minimize or
+// maximize function in their hints); the table builder has a fixed size, so compositors
+// float it, and its frame starts on the screen.
+TEST(WindowStackingGui, FixedDialogsAskForNoMinimizeOrMaximizeAndTheBuilderHasAFixedSize)
 {
     GuiTestApp t;
     Qt::WindowFlags flags;
@@ -131,7 +132,7 @@ TEST(WindowStackingGui, FixedDialogsGetNoMinimizeOrMaximizeAndTheBuilderAFixedSi
     });
     t.s().commands().run("mnuNew");
     settle();
-    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 
@@ -139,7 +140,6 @@ TEST(WindowStackingGui, FixedDialogsGetNoMinimizeOrMaximizeAndTheBuilderAFixedSi
     settle();
     QWidget* search = topLevel("Searchform");
     ASSERT_NE(search, nullptr);
-    EXPECT_EQ(search->windowType(), Qt::Tool);
     EXPECT_FALSE(search->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     search->close();
 
