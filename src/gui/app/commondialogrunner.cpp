@@ -30,18 +30,22 @@ QStringList dialogPatterns(const QString& pattern)
     return out;
 }
 
-// The face of a family that matches bold and italic as asked, the plainest one first: Qt's
-// dialog otherwise may preselect "Oblique" for a regular font.
+// The face of a family that matches bold and italic as asked, the plainest one first (the
+// nearest weight, then the shortest name: "Book" before "Condensed"). Qt's dialog otherwise
+// may preselect "Oblique" for a regular font.
 QString faceOf(const QString& family, bool bold, bool italic)
 {
     QString best;
     int bestDistance = 0;
     const int wanted = bold ? QFont::Bold : QFont::Normal;
     for (const QString& style : QFontDatabase::styles(family)) {
-        if (QFontDatabase::italic(family, style) != italic || QFontDatabase::bold(family, style) != bold)
+        const bool slanted = QFontDatabase::font(family, style, 10).style() != QFont::StyleNormal
+                             || style.contains(QLatin1String("Italic"), Qt::CaseInsensitive)
+                             || style.contains(QLatin1String("Oblique"), Qt::CaseInsensitive);
+        if (slanted != italic || QFontDatabase::bold(family, style) != bold)
             continue;
         const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
-        if (best.isEmpty() || distance < bestDistance) {
+        if (best.isEmpty() || distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
             best = style;
             bestDistance = distance;
         }

@@ -7,6 +7,7 @@
 #include "app/settingsstore.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -190,6 +191,10 @@ TEST(WindowCommandsGui, FontsKeepsAFractionalSizeAndARegularStyle)
     GuiTestApp t;
     t.s().appendDocument("Untitled");
     settle();
+    // A family whose first face is "Oblique": Qt's dialog preselects that one for a font it
+    // cannot match by name.
+    const QString family = QFontDatabase::hasFamily("DejaVu Sans") ? "DejaVu Sans" : "Arial";
+    t.s().EditorFontName = family;
     t.s().EditorFontSize = 9.75f;
     t.s().EditorFontBold = 0;
     QString shownSize, shownStyle;
@@ -209,4 +214,6 @@ TEST(WindowCommandsGui, FontsKeepsAFractionalSizeAndARegularStyle)
     EXPECT_EQ(t.s().EditorFontSize, 9.75f);
     SettingsStore stored(t.dir.filePath("config/Tagloom.ini"));
     EXPECT_EQ(stored.read("Fonts", "Size"), "9.75");
+    EXPECT_EQ(stored.read("Fonts", "Name"), family);
+    EXPECT_EQ(stored.read("Fonts", "Bold"), "0");
 }
