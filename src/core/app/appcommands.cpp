@@ -16,10 +16,20 @@ void hideTooltip(Session& s)
         s.hideTooltip();
 }
 
+void storeRecentFiles(Session& s)
+{
+    for (int i = 0; i < 4; ++i)
+        s.settings().write("LastFile", QStringLiteral("File%1").arg(i + 1),
+                           s.controls().caption(arrayName("mnuLastFile", i)));
+}
+
+// Exit keeps the run's recent files as closing the main window does; the save questions
+// come first, so a cancelled Exit stores nothing.
 void exitCommand(Session& s)
 {
     if (s.exitQuestion && !s.exitQuestion())
         return;
+    storeRecentFiles(s);
     s.shell().quitApplication();
 }
 
@@ -48,8 +58,6 @@ bool runMainWindowClose(Session& s)
     for (DocumentWindow* w : s.openDocuments())
         if (!w->requestClose())
             return false;
-    for (int i = 0; i < 4; ++i)
-        s.settings().write("LastFile", QStringLiteral("File%1").arg(i + 1),
-                           s.controls().caption(arrayName("mnuLastFile", i)));
+    storeRecentFiles(s);
     return true;
 }

@@ -65,6 +65,16 @@ void runSelectAll(Session& s)
     }
 }
 
+void runTextBoxEditKey(Session& s, EditKey key)
+{
+    switch (key) {
+    case EditKey::Undo: runUndo(s); break;
+    case EditKey::Cut: runCut(s); break;
+    case EditKey::Copy: runCopy(s); break;
+    case EditKey::Paste: runPaste(s); break;
+    }
+}
+
 void registerEditCommands(Session& s)
 {
     CommandRegistry& c = s.commands();

@@ -15,5 +15,11 @@ void runCopy(Session& session);
 void runPaste(Session& session);
 void runSelectAll(Session& session);
 
+// The text box's own Ctrl+Z, Ctrl+X, Ctrl+C and Ctrl+V. An entry's shortcut runs its command
+// only while the entry is enabled; while it is off the key reaches the focused text box,
+// which undoes, cuts, copies or pastes as a text box does.
+enum class EditKey { Undo, Cut, Copy, Paste };
+void runTextBoxEditKey(Session& session, EditKey key);
+
 // Installs the entries above, the toolbar images Cut/Copy/Paste and the context entries.
 void registerEditCommands(Session& session);

@@ -279,6 +279,8 @@ void TableBuilder::ReadTable()
     DocumentWindow* doc = m_session.openDocument(m_session.ActiveDocument);
     const QString selected = doc ? doc->textbox().selText() : QString();
     ClearGrid();
+    m_readSelection = selected;
+    m_readSpan = TableText::tableSpan(selected);
     const TableReading reading = TableText::readTable(selected);
     Centeredcheck = reading.centered;
     if (!reading.hasTable) {
@@ -381,6 +383,12 @@ void TableBuilder::ok()
         m_session.shell().msgBox(QStringLiteral("No document window can take the table."), Msg::OkOnly,
                                  m_session.ApplicationTitle);
         return;
+    }
+    // The table replaces the one it was read from; the text around it in the selection stays.
+    if (m_readSpan && text->selLength() == m_readSelection.size() && text->selText() == m_readSelection) {
+        const int start = text->selStart();
+        text->setSelStart(start + int(m_readSpan->start));
+        text->setSelLength(int(m_readSpan->length));
     }
     text->setSelText(tableText());
     unload();

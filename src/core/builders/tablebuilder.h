@@ -2,12 +2,14 @@
 
 #include "gridmodel.h"
 #include "tableoutput.h"
+#include "tablereader.h"
 
 #include "app/formmodel.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class EditBuffer;
@@ -155,6 +157,10 @@ private:
     int m_formWidth = 0;
     int m_formHeight = 0;
     bool m_collistPending = false;
+    // The selection the builder read and where its table lies in it: OK replaces only that
+    // span while the document still has the same selection.
+    QString m_readSelection;
+    std::optional<TableText::TableSpan> m_readSpan;
 };
 
 // The builder that is loaded, if any, kept for the session.

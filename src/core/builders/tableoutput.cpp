@@ -71,10 +71,14 @@ QString tableHtml(const GridModel& grid, const TableAttributes& a, const QString
         out += QStringLiteral("WIDTH=50% ");
     const double border = leadingNumber(a.border);
     out += QStringLiteral("BORDER=") + (border != 0 ? numberText(border) : QStringLiteral("0")) + u' ';
+    // An attribute without a value is left out: "CELLSPACING= CELLPADDING=" reads in a
+    // browser as a spacing of "CELLPADDING=".
     const double spacing = leadingNumber(a.spacing);
-    out += QStringLiteral("CELLSPACING=") + (spacing > 0 ? numberText(spacing) + u' ' : QStringLiteral(" "));
+    if (spacing > 0)
+        out += QStringLiteral("CELLSPACING=") + numberText(spacing) + u' ';
     const double padding = leadingNumber(a.padding);
-    out += QStringLiteral("CELLPADDING=") + (padding > 0 ? numberText(padding) + u' ' : QStringLiteral(" "));
+    if (padding > 0)
+        out += QStringLiteral("CELLPADDING=") + numberText(padding) + u' ';
     out += u'>' + crlf;
 
     QStringList cellTags;

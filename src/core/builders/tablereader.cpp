@@ -2,6 +2,8 @@
 
 #include "tableoutput.h"
 
+#include <QRegularExpression>
+
 namespace TableText {
 
 namespace {
@@ -263,6 +265,34 @@ QStringList spreadsheetLines(const QString& text)
         i = lf + 1;
     }
     return lines;
+}
+
+std::optional<TableSpan> tableSpan(const QString& selected)
+{
+    // The tags as the reader's normalisation accepts them: blanks after "<" and "/" and
+    // before ">".
+    static const QRegularExpression open(QStringLiteral("< *TABLE"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression close(QStringLiteral("< */ *TABLE *>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression centerBefore(QStringLiteral("< *CENTER *>\\s*$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression centerAfter(QStringLiteral("^\\s*< */ *CENTER *>"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch start = open.match(selected);
+    if (!start.hasMatch())
+        return std::nullopt;
+    qsizetype from = start.capturedStart();
+    const QRegularExpressionMatch end = close.match(selected, start.capturedEnd());
+    qsizetype to = end.hasMatch() ? end.capturedEnd() : selected.size();
+    if (end.hasMatch()) {
+        const QRegularExpressionMatch before = centerBefore.match(QStringView(selected).first(from));
+        const QRegularExpressionMatch after = centerAfter.match(QStringView(selected).sliced(to));
+        if (before.hasMatch() && after.hasMatch()) {
+            from = before.capturedStart();
+            to += after.capturedEnd();
+        }
+    }
+    return TableSpan{from, to - from};
 }
 
 } // namespace TableText

@@ -35,6 +35,15 @@ QString normalizeTags(const QString& text);
 // Runs in time linear in the text; malformed rows and cell ends never make it loop.
 TableReading readTable(const QString& selected);
 
+// Where the table that readTable reads lies in the selected text: from its "<TABLE" to the
+// end of its "</TABLE>" (to the end of the text when it has none), together with a CENTER
+// pair that wraps it with nothing but white space between. nullopt without a TABLE tag.
+struct TableSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+std::optional<TableSpan> tableSpan(const QString& selected);
+
 // The lines of clipboard text from a spreadsheet: split at CR LF (or a bare LF, as Linux
 // programs write them); a final line break adds no line.
 QStringList spreadsheetLines(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "bodytag.h"
 #include "elementtext.h"
+#include "graphicdialog.h"
 
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
@@ -18,7 +19,7 @@ void BackgroundDialog::showMessage(const QString& prompt)
 
 void BackgroundDialog::load()
 {
-    dialogcontrol2.Filter = QStringLiteral("GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg");
+    dialogcontrol2.Filter = imageBrowseFilter();
     EditBuffer* text = m_session.activeText();
     if (!text)
         return;

@@ -6,6 +6,12 @@
 #include "app/session.h"
 #include "app/shell.h"
 
+QString imageBrowseFilter()
+{
+    return QStringLiteral("GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg|PNG (*.png)|*.png|SVG (*.svg)|*.svg|"
+                          "WebP (*.webp)|*.webp|All files (*)|*");
+}
+
 GraphicDialog::GraphicDialog(Session& session) : FormModel(QStringLiteral("Graphicform")), m_session(session) {}
 
 QStringList GraphicDialog::alignments()
@@ -23,7 +29,7 @@ void GraphicDialog::load()
     Centeredbox = false;
     Dialogcontrol = CommonDialog();
     Dialogcontrol.Flags = 0;
-    Dialogcontrol.Filter = QStringLiteral("GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg");
+    Dialogcontrol.Filter = imageBrowseFilter();
     m_loaded = true;
 }
 

@@ -9,6 +9,10 @@
 
 class Session;
 
+// The file filter of the image Browse buttons (Graphics and Background dialogs): GIF and
+// JPEG first, then the formats pages use today, then every file.
+QString imageBrowseFilter();
+
 // The Graphics dialog (`Graphicform`). OK hides it: the next opening keeps the alignment
 // and the Centered box but starts with empty entries. Close unloads it: the next opening
 // starts from the defaults.

@@ -2,6 +2,7 @@
 
 #include "documentsstate.h"
 #include "recoveryjournal.h"
+#include "finallineend.h"
 
 #include "app/controlname.h"
 #include "app/editbuffer.h"
@@ -83,9 +84,9 @@ struct Written {
     bool journaled = false; // the recovery journal held the text before
 };
 
-// Takes the text, writes it and one line end in the document's format, and marks what was
-// written as saved. When the format cannot hold the text, the user is told that it goes
-// out as UTF-8.
+// Takes the text, writes it in the document's format (with a final line end when it lacks
+// one), and marks what was written as saved. When the format cannot hold the text, the user
+// is told that it goes out as UTF-8.
 Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& target, const QString& path)
 {
     Written w;
@@ -97,7 +98,11 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
         return w;
     }
     DocumentsState& state = s.ext<DocumentsState>();
-    const EncodedText encoded = encodeDocument(box->text() + CrLf, state.formatOf(target.index));
+    const FileFormat format = state.formatOf(target.index);
+    const QString text = box->text();
+    EncodedText encoded = encodeDocument(text, format);
+    if (needsFinalLineEnd(text))
+        encoded.bytes += finalLineEnd(encoded.format);
     if (encoded.fellBackToUtf8)
         tell(s,
              QStringLiteral("%1 holds characters that its encoding, Windows-1252, cannot store.%2"
@@ -224,6 +229,7 @@ void updateRecentFiles(Session& s, const QString& path)
 void runOpenCommand(Session& s)
 {
     enableSaveAsAndPrint(s);
+    const int activeBefore = s.ActiveDocument;
     prepareWindow(s);
     DocumentWindow* window = s.activeDocument();
     if (!window)
@@ -241,7 +247,11 @@ void runOpenCommand(Session& s)
     const QString nameBefore = dialog.FileName;
     const int outcome = s.shell().runCommonDialog(dialog, CommonDialog::Action::Open);
     if (outcome == CommonDialog::CancelledError) {
-        window->requestClose();
+        // The window prepared for the file goes; the one that was active before comes back.
+        const int prepared = s.indexOf(window);
+        if (window->requestClose() && prepared != activeBefore)
+            if (DocumentWindow* before = s.openDocument(activeBefore))
+                before->bringToFront();
         return;
     }
     if (outcome != 0)
@@ -316,8 +326,10 @@ QString SaveDocumentAs(Session& s, SaveTarget target)
         return Error;
     s.shell().processPendingEvents();
 
+    // A page named ".html" keeps its name; any other name becomes a ".htm" page.
     QString name = dialog.FileName;
-    if (name.right(4).toLower() != QLatin1String(".htm"))
+    if (!name.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive) &&
+        !name.endsWith(QLatin1String(".html"), Qt::CaseInsensitive))
         name += QStringLiteral(".htm");
     dialog.FileName = name;
 

@@ -44,7 +44,7 @@ QStringList tableModel()
                        "as appropriate.  TO ADD MORE TABLE SLOTS, COPY AND PASTE TABLE SECTION TO AN AREA BELOW -->"),
         QString(),
         QStringLiteral("<CENTER>"),
-        QStringLiteral("<TABLE WIDTH=") + q("90%") + QStringLiteral(" BORDER=4 CELLSPACING= CELLPADDING= >"),
+        QStringLiteral("<TABLE WIDTH=") + q("90%") + QStringLiteral(" BORDER=4 >"),
     };
     for (int row = 1; row <= 2; ++row) {
         const QString r = QString::number(row);

@@ -3,6 +3,7 @@
 #include "formviewregistry.h"
 #include "guishell.h"
 #include "mainwindow.h"
+#include "plaintextlabels.h"
 
 #include "documents/journalkeeper.h"
 
@@ -16,7 +17,8 @@
 #include <QLabel>
 
 Application::Application(const QString& executablePath, const QString& settingsFile)
-    : m_settings(std::make_unique<SettingsStore>(settingsFile.isEmpty() ? SettingsStore::defaultFilePath()
+    : m_plainText(std::make_unique<PlainTextLabels>()),
+      m_settings(std::make_unique<SettingsStore>(settingsFile.isEmpty() ? SettingsStore::defaultFilePath()
                                                                         : settingsFile)),
       m_views(std::make_unique<FormViewRegistry>()),
       m_shell(std::make_unique<GuiShell>(*m_views))

@@ -7,6 +7,7 @@ class FormViewRegistry;
 class JournalKeeper;
 class GuiShell;
 class MainWindow;
+class PlainTextLabels;
 class Session;
 class SettingsStore;
 
@@ -32,6 +33,7 @@ public:
     JournalKeeper* journalKeeper() { return m_keeper.get(); }
 
 private:
+    std::unique_ptr<PlainTextLabels> m_plainText;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<FormViewRegistry> m_views;
     std::unique_ptr<GuiShell> m_shell;

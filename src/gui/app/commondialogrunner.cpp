@@ -6,7 +6,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -25,6 +28,45 @@ QStringList dialogPatterns(const QString& pattern)
             out << trimmed + QLatin1Char('l');
     }
     return out;
+}
+
+// The face of a family that matches bold and italic as asked, the plainest one first (the
+// nearest weight, then the shortest name: "Book" before "Condensed"). Qt's dialog otherwise
+// may preselect "Oblique" for a regular font.
+QString faceOf(const QString& family, bool bold, bool italic)
+{
+    QString best;
+    int bestDistance = 0;
+    const int wanted = bold ? QFont::Bold : QFont::Normal;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        const bool slanted = QFontDatabase::font(family, style, 10).style() != QFont::StyleNormal
+                             || style.contains(QLatin1String("Italic"), Qt::CaseInsensitive)
+                             || style.contains(QLatin1String("Oblique"), Qt::CaseInsensitive);
+        if (slanted != italic || QFontDatabase::bold(family, style) != bold)
+            continue;
+        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
+        if (best.isEmpty() || distance < bestDistance || (distance == bestDistance && style.size() < best.size())) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// The font dialog's family, style and size boxes, left to right along its top.
+struct FontDialogBoxes {
+    QLineEdit* family = nullptr;
+    QLineEdit* style = nullptr;
+    QLineEdit* size = nullptr;
+};
+
+FontDialogBoxes fontDialogBoxes(QFontDialog& dialog)
+{
+    QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    if (edits.size() != 3)
+        return {};
+    std::sort(edits.begin(), edits.end(), [](QLineEdit* a, QLineEdit* b) { return a->x() < b->x(); });
+    return {edits[0], edits[1], edits[2]};
 }
 
 } // namespace
@@ -109,16 +151,32 @@ int runQtCommonDialog(CommonDialog& d, CommonDialog::Action action, QWidget* par
             start.setPointSizeF(d.FontSize);
         start.setBold(d.FontBold);
         start.setItalic(d.FontItalic);
+        const QString style = faceOf(QFontInfo(start).family(), d.FontBold, d.FontItalic);
+        if (!style.isEmpty())
+            start.setStyleName(style);
         QFontDialog dialog(start, parent);
         dialog.setObjectName("FontDialog");
         dialog.setOption(QFontDialog::DontUseNativeDialog);
+        // Qt's dialog rounds the size to its list's whole points: it shows the exact one.
+        const FontDialogBoxes boxes = fontDialogBoxes(dialog);
+        if (boxes.size && d.FontSize > 0)
+            boxes.size->setText(QString::number(d.FontSize));
+        const QString shownFamily = boxes.family ? boxes.family->text() : QString();
+        const QString shownStyle = boxes.style ? boxes.style->text() : QString();
+        const QString shownSize = boxes.size ? boxes.size->text() : QString();
         if (dialog.exec() != QDialog::Accepted)
             return cancelled(d);
+        // What the user left as it was keeps the value it came with: OK without a change
+        // stores the font unchanged (a stored "Arial" is not turned into its substitute).
         const QFont f = dialog.selectedFont();
-        d.FontName = f.family();
-        d.FontSize = f.pointSizeF();
-        d.FontBold = f.bold();
-        d.FontItalic = f.italic();
+        if (!boxes.family || boxes.family->text() != shownFamily)
+            d.FontName = f.family();
+        if (!boxes.size || boxes.size->text() != shownSize)
+            d.FontSize = f.pointSizeF();
+        if (!boxes.style || boxes.style->text() != shownStyle) {
+            d.FontBold = f.bold();
+            d.FontItalic = f.italic();
+        }
         return 0;
     }
     case CommonDialog::Action::Printer: {

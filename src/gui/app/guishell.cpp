@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -62,7 +63,8 @@ int GuiShell::msgBox(const QString& prompt, int style, const QString& title)
 {
     QMessageBox box(dialogParent());
     box.setWindowTitle(title);
-    // Prompts use CR LF between lines.
+    // Shown as written: prompts hold "<BODY>", "&" and double blanks. Lines end in CR LF.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (Msg::iconOf(style)) {
     case Msg::Critical: box.setIcon(QMessageBox::Critical); break;
@@ -106,11 +108,15 @@ int GuiShell::msgBox(const QString& prompt, int style, const QString& title)
 
 std::optional<QString> GuiShell::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
-    if (!ok)
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    dialog.setTextValue(defaultText);
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 void GuiShell::beep() { QApplication::beep(); }
@@ -319,9 +325,12 @@ void GuiShell::showForm(FormModel& form, FormShow how)
     top->show();
     top->raise();
     if (auto* child = qobject_cast<QMdiSubWindow*>(top)) {
-        // An MDI child becomes the active child, as a document window does when shown.
+        // An MDI child becomes the active child, as a document window does when shown, and
+        // takes the keyboard (Escape right away closes the frames designer).
         if (QMdiArea* area = child->mdiArea())
             area->setActiveSubWindow(child);
+        if (!child->isAncestorOf(QApplication::focusWidget()))
+            view->setFocus(Qt::OtherFocusReason);
         return;
     }
     top->activateWindow();

@@ -3,6 +3,7 @@
 #include "filedropfilter.h"
 #include "masterform.h"
 #include "scintillaeditbuffer.h"
+#include "mdistacking.h"
 #include "toolbarimage.h"
 #include "toolbarstrip.h"
 #include "tooltipstrip.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     m_statusStrip = greyStrip("Picture3", 315, central);
     m_statusbar = new QLabel(m_statusStrip);
     m_statusbar->setObjectName("Statusbar");
+    m_statusbar->setTextFormat(Qt::PlainText);
     m_statusbar->setGeometry(Twips::rect(60, 30, 6615, 225));
 
     column->addWidget(m_toolbar);
@@ -87,7 +89,10 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
         applyControlState(arrayName("Thebutton2", i));
     connect(&session.controls(), &ControlStates::stateChanged, this, &MainWindow::applyControlState);
 
+    MdiStacking::of(m_mdi);  // before the window's own handler: it sees activations first
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
+    connect(&session, &Session::documentTableChanged, this, &MainWindow::updateTitle);
+    connect(&session, &Session::activeDocumentChanged, this, &MainWindow::updateTitle);
     connect(m_toolbar, &ToolbarStrip::imageClicked, this, &MainWindow::onImageClicked);
     connect(m_toolbar, &ToolbarStrip::quickTagClicked, this,
             [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
@@ -114,6 +119,7 @@ MainWindow::~MainWindow()
     m_tooltipStrip->disconnect(this);
     m_session.ext<TooltipModel>().disconnect(this);
     m_session.controls().disconnect(this);
+    m_session.disconnect(this);
 }
 
 void MainWindow::connectTooltip()
@@ -342,16 +348,18 @@ void MainWindow::onSubWindowActivated(QMdiSubWindow* window)
     updateTitle();
     if (!window)
         return;
-    if (auto* form = qobject_cast<Masterform*>(window->widget()))
+    if (auto* form = qobject_cast<Masterform*>(window->widget())) {
         m_session.documentActivated(*form);
+    }
 }
 
 // The frame's caption, followed by the active document's as a desktop's window list and
-// task bar show it: "Tagloom v4.0 - [/web/index.htm]".
+// task bar show it: "Tagloom v4.0 - [/web/index.htm]". The active document is the one
+// activated last, also while a dialog or message box has the activation.
 void MainWindow::updateTitle()
 {
     QString title = m_session.VersionTitle;
-    if (auto* form = qobject_cast<Masterform*>(activeChild())) {
+    if (auto* form = dynamic_cast<Masterform*>(m_session.openDocument(m_session.ActiveDocument))) {
         const QString caption = form->caption().trimmed();
         if (!caption.isEmpty())
             title += QStringLiteral(" - [") + caption + QLatin1Char(']');

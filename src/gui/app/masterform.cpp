@@ -1,7 +1,9 @@
 #include "masterform.h"
 
+#include "mdistacking.h"
 #include "scintillaeditbuffer.h"
 
+#include "app/editcommands.h"
 #include "app/session.h"
 #include "external/livepreview.h"
 
@@ -25,6 +27,8 @@ Masterform::Masterform(Session& session, QWidget* parent)
 
     connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });
     connect(m_textbox, &QsciScintilla::textChanged, this, [this] { m_session.ext<LivePreview>().textEdited(*this); });
+    connect(m_textbox, &ScintillaEditBuffer::editKeyPressed, this,
+            [this](EditKey key) { runTextBoxEditKey(m_session, key); });
     connect(m_textbox, &ScintillaEditBuffer::rightButtonReleased, this, [this](const QPoint& p) {
         emit textboxRightClicked(m_textbox->viewport()->mapToGlobal(p));
     });
@@ -82,18 +86,8 @@ void Masterform::bringToFront()
 // a window hidden behind the others.
 void Masterform::sendToBack()
 {
-    if (!m_frame)
-        return;
-    m_frame->lower();
-    QMdiArea* area = m_frame->mdiArea();
-    if (!area)
-        return;
-    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if (*it != m_frame && (*it)->isVisible() && !(*it)->isMinimized()) {
-            area->setActiveSubWindow(*it);
-            break;
-        }
+    if (MdiStacking* stacking = m_frame ? MdiStacking::of(m_frame->mdiArea()) : nullptr)
+        stacking->sendToBack(m_frame);
 }
 
 void Masterform::focusTextbox() { m_textbox->setFocus(Qt::OtherFocusReason); }

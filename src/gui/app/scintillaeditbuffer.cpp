@@ -288,6 +288,17 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
 {
     const bool character = !event->text().isEmpty();
     const bool deleteKey = event->key() == Qt::Key_Delete;
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        static const std::pair<int, EditKey> editKeys[] = {
+            {Qt::Key_Z, EditKey::Undo}, {Qt::Key_X, EditKey::Cut}, {Qt::Key_C, EditKey::Copy}, {Qt::Key_V, EditKey::Paste}};
+        for (const auto& [code, key] : editKeys)
+            if (event->key() == code) {
+                event->accept();
+                emit editKeyPressed(key);
+                emit characterKeyTyped();  // a control character the text box receives
+                return;
+            }
+    }
     QsciScintilla::keyPressEvent(event);
     if (character || deleteKey)
         emit characterKeyTyped();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/editbuffer.h"
+#include "app/editcommands.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -46,6 +47,9 @@ signals:
     void mouseMovedOver();
     // Text dragged with the mouse was dropped here, or moved from here into another control.
     void textChangedByDrag();
+    // Ctrl+Z, Ctrl+X, Ctrl+C or Ctrl+V reached the text box: its Edit-menu entry was off,
+    // since an enabled entry's shortcut takes the key first. The text box acts on it itself.
+    void editKeyPressed(EditKey key);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -20,6 +20,7 @@ TooltipStrip::TooltipStrip(const QString& slogan, int screenWidthPx, QWidget* pa
     setFixedHeight(Twips::toPxY(300));
 
     m_yellowbox->setObjectName("Yellowbox");
+    m_yellowbox->setTextFormat(Qt::PlainText);  // "Insert Break <BR>" shows its tag
     m_yellowbox->setGeometry(Twips::rect(420, 15, 1815, 240));
     m_yellowbox->setAlignment(Qt::AlignCenter);
     m_yellowbox->setFrameShape(QFrame::Box);

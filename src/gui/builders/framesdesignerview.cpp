@@ -28,6 +28,8 @@ FramesDesignerView::FramesDesignerView(FramesDesigner& model, QWidget* parent)
     setObjectName("Frameform");
     setWindowTitle("Layout Document");
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Takes the keyboard when its window is activated, so Escape reaches it at once.
+    setFocusPolicy(Qt::StrongFocus);
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setPointSizeF(8.25);
     bold.setBold(true);

@@ -65,6 +65,10 @@ MailtoFormView::MailtoFormView(MailtoForm& model, QWidget* parent) : QDialog(par
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     pal.setColor(QPalette::Button, QColor(0xC0, 0xC0, 0xC0));
+    // Disabled labels (add-to-form mode) stay readable on the grey: 3.5:1, where the style's
+    // own disabled grey is all but the background's.
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, QColor(0x5E, 0x5E, 0x5E));
     setPalette(pal);
     resize(Twips::toPxX(model.Width), Twips::toPxY(model.Height));
     move(Twips::toPxX(model.Left), Twips::toPxY(model.Top));  // the frame's corner

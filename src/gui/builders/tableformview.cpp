@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QScreen>
+#include <QLayout>
 #include <QTimer>
 
 namespace {
@@ -142,6 +144,9 @@ TableformView::TableformView(TableBuilder& model, QWidget* mainWindow)
     // the grid.
     m_central->setFixedSize(Twips::toPxX(model.formWidth()),
                             Twips::toPxY(TableBuilder::GridTop + std::max(600, model.gridHeight()) + 60));
+    // A fixed size, as the dialogs have: a tiling compositor floats the window instead of
+    // fitting it into a tile that cuts off the grid.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(0, 0);
 
     // A window of its own, not kept above the main window; it goes when the main window does.
@@ -345,15 +350,30 @@ void TableformView::showEvent(QShowEvent* event)
     if (m_placed)
         return;
     m_placed = true;
-    // The top left corner of the screen, frame included, once the window manager has put
-    // its frame around the window (asked again in case that takes a moment).
+    // The top left corner of the screen. A top-level window's position is its frame's, so
+    // the title bar stays on the screen whenever the window manager adds its frame; asked
+    // again once the frame is there. (Where the compositor places windows, this is a wish.)
     auto place = [this] {
-        const QRect frame = frameGeometry();
-        if (frame.topLeft() != QPoint(0, 0))
-            setGeometry(QRect(geometry().topLeft() - frame.topLeft(), geometry().size()));
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().topLeft());
     };
-    QTimer::singleShot(0, this, place);
+    place();
     QTimer::singleShot(200, this, place);
+}
+
+void TableformView::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // A frame pushed above or left of the screen cannot be dragged back: bring it in.
+    const QScreen* s = screen();
+    if (!s || !isVisible() || m_frameFixes >= 3)
+        return;
+    const QRect screenArea = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.top() < screenArea.top() || frame.left() < screenArea.left()) {
+        ++m_frameFixes;
+        move(std::max(frame.left(), screenArea.left()), std::max(frame.top(), screenArea.top()));
+    }
 }
 
 void TableformView::changeEvent(QEvent* event)

@@ -28,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -61,5 +62,6 @@ private:
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
     bool m_showing = false;
+    int m_frameFixes = 0;
     bool m_placed = false;  // the view is writing model state into its controls
 };

@@ -90,25 +90,45 @@ std::pair<QPushButton*, QPushButton*> okClose(QDialog* dialog, const QString& na
     return {okButton, closeButton};
 }
 
-KeyFilter::KeyFilter(QObject* watched, std::function<bool(QChar)> accept) : QObject(watched), m_accept(std::move(accept))
+KeyFilter::KeyFilter(QLineEdit* edit, std::function<bool(QChar)> accept) : QObject(edit), m_accept(std::move(accept))
 {
-    watched->installEventFilter(this);
+    edit->installEventFilter(this);
+    if (auto* combo = qobject_cast<QComboBox*>(edit->parentWidget()))
+        combo->installEventFilter(this);
 }
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = key->text();
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape
-            || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete)
+        const bool paste = key->matches(QKeySequence::Paste);
+        if (!paste && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape
+                       || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete))
             return false;
-        if (!typed.isEmpty() && !m_accept(typed.at(0))) {
-            if (event->type() == QEvent::KeyPress)
-                return true;
-            event->accept();  // keeps a shortcut (Ctrl+V) from acting on the box
+        // Alt and Meta keys are the dialog's access keys ("&OK"), never typing.
+        if (!paste && (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (paste || (!typed.isEmpty() && !m_accept(typed.at(0)))) {
+            event->accept();  // an override taken here keeps a shortcut (Ctrl+V) from acting
             return true;
         }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        // The middle button pastes the X11 selection.
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        event->ignore();
+        return true;
+    default: break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -36,10 +36,13 @@ std::pair<QPushButton*, QPushButton*> okClose(QDialog* dialog, const QString& na
                                               std::function<void()> close);
 
 // Discards typed characters that accept() refuses. Keys that type nothing (arrows, Delete,
-// Home) pass; so does Backspace when accept() takes character 8.
+// Home) pass; so does Backspace when accept() takes character 8. Pasting is blocked in every
+// form (Ctrl+V, Shift+Insert, the middle button, dropping text). The filter belongs to the
+// line edit; in an editable combo box it also watches the combo, which takes the keys and
+// hands them to its line edit without passing them through the line edit's filters.
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QObject* watched, std::function<bool(QChar)> accept);
+    KeyFilter(QLineEdit* edit, std::function<bool(QChar)> accept);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -103,14 +103,18 @@ TEST(MainWindowClose, ARefusedCloseStopsEverythingAndStoresNothing)
     EXPECT_EQ(t.settings->read("LastFile", "File1", "absent"), "absent");
 }
 
-TEST(Exit, EndsAtOnceUnlessTheExitQuestionSaysNo)
+TEST(Exit, EndsAtOnceUnlessTheExitQuestionSaysNoAndStoresTheRecentFiles)
 {
     TestSession t;
     Session& s = t.start();
+    s.controls().setCaption("mnuLastFile(0)", "/web/a.htm");
     s.exitQuestion = [] { return false; };
     t.run("mnuExit");
     EXPECT_FALSE(t.shell.quit);
+    EXPECT_EQ(t.settings->read("LastFile", "File1", "absent"), "absent");
     s.exitQuestion = [] { return true; };
     t.run("mnuExit");
     EXPECT_TRUE(t.shell.quit);
+    EXPECT_EQ(t.settings->read("LastFile", "File1"), "/web/a.htm");
+    EXPECT_EQ(t.settings->read("LastFile", "File2", "absent"), "");
 }

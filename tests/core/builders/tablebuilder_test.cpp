@@ -305,3 +305,46 @@ TEST(TableBuilder, OkWithoutADocumentShowsWhyAndKeepsTheBuilder)
     EXPECT_EQ(t.shell.messages[0].title, t.s().ApplicationTitle);
     EXPECT_EQ(t.s().ext<TableBuilderState>().current.get(), &b);
 }
+
+// OK replaces the table that was read, not the whole selection: a page selected whole keeps
+// its head and the text around the table; a CENTER pair around the table is the table's.
+TEST(TableBuilder, OkReplacesOnlyTheTableItReadInTheSelection)
+{
+    struct Case {
+        const char* before;
+        const char* table;
+        const char* after;
+        bool centered;
+    };
+    const Case cases[] = {
+        {"<HTML>\r\n<BODY>\r\nIntro\r\n", "<TABLE BORDER=1>\r\n<TR>\r\n\t<TD>a</TD>\r\n</TR>\r\n</TABLE>",
+         "\r\nOutro\r\n</BODY>\r\n</HTML>\r\n", false},
+        {"x ", "<center>\r\n< table >\r\n<TR>\r\n\t<TD>a</TD>\r\n</TR>\r\n< / table >\r\n</CENTER>", " y", true},
+        {"x ", "<TABLE>\r\n<TR>\r\n\t<TD>a</TD>\r\n</TR>\r\n", "", false},  // no end tag: to the end
+    };
+    for (const Case& c : cases) {
+        TableBuilderSession t;
+        t.text().setText(QString(c.before) + c.table + c.after);
+        t.selectAll();
+        TableBuilder& b = t.open();
+        EXPECT_EQ(b.Thegrid.textAt(0, 0), "a");
+        b.setText1("z");
+        const QString table = b.tableText();
+        EXPECT_EQ(table.startsWith("<CENTER>"), c.centered);
+        b.OKButton_Click(0);
+        EXPECT_EQ(t.text().text(), QString(c.before) + table + c.after) << c.table;
+    }
+}
+
+TEST(TableBuilder, OkAfterTheSelectionChangedReplacesTheSelection)
+{
+    TableBuilderSession t;
+    t.text().setText("head <TABLE><TR><TD>a</TD></TR></TABLE> tail");
+    t.selectAll();
+    TableBuilder& b = t.open();
+    t.text().setSelStart(0);
+    t.text().setSelLength(4);
+    const QString table = b.tableText();
+    b.OKButton_Click(0);
+    EXPECT_EQ(t.text().text(), table + " <TABLE><TR><TD>a</TD></TR></TABLE> tail");
+}

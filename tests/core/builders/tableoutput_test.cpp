@@ -26,7 +26,7 @@ TEST(TableOutput, DefaultAttributesTwoColumnsLeftAndRight)
 {
     TableAttributes a;  // Width and Border "Default", spacing and padding empty
     const QString out = html({{"a", "b"}, {"c", ""}}, a, {"Left", "Right"});
-    EXPECT_EQ(out, lines({"<TABLE WIDTH=50% BORDER=0 CELLSPACING= CELLPADDING= >",
+    EXPECT_EQ(out, lines({"<TABLE WIDTH=50% BORDER=0 >",
                           "<TR>",
                           "\t<TD>a</TD><TD ALIGN=RIGHT>b</TD>",
                           "</TR>",
@@ -52,7 +52,7 @@ TEST(TableOutput, CenteredWithEveryAttributeSet)
 TEST(TableOutput, RowsStopAtTheFirstEmptyRow)
 {
     TableAttributes a;
-    const QString head = "<TABLE WIDTH=50% BORDER=0 CELLSPACING= CELLPADDING= >\r\n";
+    const QString head = "<TABLE WIDTH=50% BORDER=0 >\r\n";
     // Row 0 empty: no rows at all, although later rows hold text.
     EXPECT_EQ(html({{"", ""}, {"x", "y"}}, a, {}), head + "</TABLE>");
     // Rows 0 and 1, then an empty row 2: row 3 is left out.
@@ -71,11 +71,11 @@ TEST(TableOutput, AttributeNumbersAreTheNumbersTheEntriesBeginWith)
         const char* tag;
     };
     const std::vector<Case> cases{
-        {{false, "400", "-1", "", ""}, "<TABLE WIDTH=\"400%\" BORDER=-1 CELLSPACING= CELLPADDING= >"},
-        {{false, "Default", "None", "0", "-2"}, "<TABLE WIDTH=50% BORDER=0 CELLSPACING= CELLPADDING= >"},
+        {{false, "400", "-1", "", ""}, "<TABLE WIDTH=\"400%\" BORDER=-1 >"},
+        {{false, "Default", "None", "0", "-2"}, "<TABLE WIDTH=50% BORDER=0 >"},
         {{false, "  75 wide", "1.50", "2.5", "007"}, "<TABLE WIDTH=\"75%\" BORDER=1.5 CELLSPACING=2.5 CELLPADDING=7 >"},
         {{false, "-10", "x3", " 10", "+4"}, "<TABLE WIDTH=50% BORDER=0 CELLSPACING=10 CELLPADDING=4 >"},
-        {{false, "80.0", "", ".5", "-"}, "<TABLE WIDTH=\"80%\" BORDER=0 CELLSPACING=0.5 CELLPADDING= >"},
+        {{false, "80.0", "", ".5", "-"}, "<TABLE WIDTH=\"80%\" BORDER=0 CELLSPACING=0.5 >"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(html({}, c.a, {}).section("\r\n", 0, 0), c.tag) << c.tag;

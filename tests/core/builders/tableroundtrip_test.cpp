@@ -48,18 +48,18 @@ QStringList cols(int n, const QString& prefix)
 TEST(TableRoundTrip, WrittenTablesReadBackWhole)
 {
     const std::vector<RoundTrip> cases{
-        {"defaults", false, "Default", "Default", "", "", {{"a", "b"}, {"c", ""}}, "50", "0", "0", "0"},
+        {"defaults", false, "Default", "Default", "", "", {{"a", "b"}, {"c", ""}}, "50", "0", "", ""},
         {"every attribute", true, "80", "2", "3", "4", {{"x", "y"}}, "80", "2", "3", "4"},
-        {"border -1, width 400", false, "400", "-1", "", "10", {{"p", "q"}}, "400", "-1", "0", "10"},
-        {"border none", true, "25", "None", "1", "", {{"only"}}, "25", "0", "1", "0"},
-        {"one column", false, "Default", "1", "", "", {{"1"}, {"2"}, {"3"}}, "50", "1", "0", "0"},
-        {"eight columns", false, "100", "1", "", "", {cols(8, "a"), cols(8, "b")}, "100", "1", "0", "0"},
+        {"border -1, width 400", false, "400", "-1", "", "10", {{"p", "q"}}, "400", "-1", "", "10"},
+        {"border none", true, "25", "None", "1", "", {{"only"}}, "25", "0", "1", ""},
+        {"one column", false, "Default", "1", "", "", {{"1"}, {"2"}, {"3"}}, "50", "1", "", ""},
+        {"eight columns", false, "100", "1", "", "", {cols(8, "a"), cols(8, "b")}, "100", "1", "", ""},
         {"break tags", false, "Default", "Default", "", "", {{"a <BR>", " <BR>"}, {"b", "c <BR> <BR>"}},
-         "50", "0", "0", "0"},
-        {"blank cells", false, "Default", "Default", "", "", {{" ", ""}, {"", "z"}}, "50", "0", "0", "0"},
-        {"lower-case tags", true, "60", "3", "2", "", {{"a", "b"}, {"c", "d"}}, "60", "3", "2", "0",
+         "50", "0", "", ""},
+        {"blank cells", false, "Default", "Default", "", "", {{" ", ""}, {"", "z"}}, "50", "0", "", ""},
+        {"lower-case tags", true, "60", "3", "2", "", {{"a", "b"}, {"c", "d"}}, "60", "3", "2", "",
          lowerCaseTags},
-        {"blanks inside tags", false, "Default", "5", "", "7", {{"a", "b", "c"}}, "50", "5", "0", "7",
+        {"blanks inside tags", false, "Default", "5", "", "7", {{"a", "b", "c"}}, "50", "5", "", "7",
          blanksInTags},
     };
     for (const RoundTrip& c : cases) {

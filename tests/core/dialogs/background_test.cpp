@@ -211,7 +211,8 @@ TEST(BackgroundDialog, ColourAndImageBrowse)
     EXPECT_EQ(t.shell.dialogRuns[1].before.Color, 0x0000FF);  // the last pick
     EXPECT_EQ(t.shell.dialogRuns[3].action, CommonDialog::Action::Open);
     EXPECT_EQ(t.shell.dialogRuns[3].before.InitDir, "/old");
-    EXPECT_EQ(t.shell.dialogRuns[3].before.Filter, "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg");
+    EXPECT_EQ(t.shell.dialogRuns[3].before.Filter, "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg|PNG (*.png)|*.png|SVG (*.svg)|*.svg|"
+              "WebP (*.webp)|*.webp|All files (*)|*");
     EXPECT_EQ(t.shell.dialogRuns[4].before.InitDir, "/tiles");
     EXPECT_EQ(t.text().text(), "<BODY BGCOLOR=\"#FF0000\" ALINK=\"#0000FF\" BACKGROUND=\"root.gif\">");
 }

@@ -230,7 +230,8 @@ TEST(GraphicDialog, BrowseTakesTheFileNameAndRemembersItsFolder)
         const CommonDialog& asked = t.shell.dialogRuns[0].before;
         EXPECT_EQ(asked.InitDir, "/before");
         EXPECT_EQ(asked.FileName, "*.gif;*.jpg");
-        EXPECT_EQ(asked.Filter, "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg");
+        EXPECT_EQ(asked.Filter, "GIF(*.gif)|*.gif|JPEG(*.jpg)|*.jpg|PNG (*.png)|*.png|SVG (*.svg)|*.svg|"
+              "WebP (*.webp)|*.webp|All files (*)|*");
         EXPECT_TRUE(asked.CancelError);
         EXPECT_EQ(t.s().ImageDirectory, c.directory);
     }

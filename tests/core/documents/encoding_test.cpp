@@ -2,6 +2,7 @@
 
 #include "app/messagebox.h"
 #include "documents/documentcodec.h"
+#include "documents/finallineend.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,13 @@ namespace {
 
 struct RoundTrip {
     const char* file;
-    const char* lineEnd; // what one save adds
+    const char* lineEnd; // what the first save adds: a line end only where the file lacks one
 };
 
 class ByteExactRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
-// Open, Save: the original bytes and one line end, and again after a second save.
+// Open, Save: the original bytes (and a final line end where there was none), and the same
+// bytes again after a second open and save.
 TEST_P(ByteExactRoundTrip, OpenAndSaveKeepEveryByte)
 {
     TestSession t;
@@ -28,19 +30,48 @@ TEST_P(ByteExactRoundTrip, OpenAndSaveKeepEveryByte)
     EXPECT_EQ(readBytes(path), original + GetParam().lineEnd);
     openFile(t, path);
     t.run("mnuSave");
-    EXPECT_EQ(readBytes(path), original + GetParam().lineEnd + GetParam().lineEnd);
+    EXPECT_EQ(readBytes(path), original + GetParam().lineEnd);
     EXPECT_TRUE(t.shell.messages.empty()) << t.shell.messages.front().prompt.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ByteExactRoundTrip,
-                         ::testing::Values(RoundTrip{"crlf.htm", "\r\n"}, RoundTrip{"lf.htm", "\n"},
-                                           RoundTrip{"mixed.htm", "\r\n"}, RoundTrip{"lonecr.htm", "\n"},
-                                           RoundTrip{"utf8.htm", "\r\n"}, RoundTrip{"utf8bom.htm", "\r\n"},
-                                           RoundTrip{"cp1252.htm", "\r\n"}, RoundTrip{"overlong.htm", "\r\n"},
-                                           RoundTrip{"nul.htm", "\r\n"}, RoundTrip{"nofinal.htm", "\r\n"}),
+                         ::testing::Values(RoundTrip{"crlf.htm", ""}, RoundTrip{"lf.htm", ""},
+                                           RoundTrip{"mixed.htm", "\r\n"}, RoundTrip{"lonecr.htm", ""},
+                                           RoundTrip{"utf8.htm", ""}, RoundTrip{"utf8bom.htm", ""},
+                                           RoundTrip{"cp1252.htm", ""}, RoundTrip{"overlong.htm", ""},
+                                           RoundTrip{"nul.htm", ""}, RoundTrip{"nofinal.htm", "\r\n"}),
                          [](const auto& info) {
                              return QString::fromLatin1(info.param.file).section('.', 0, 0).toStdString();
                          });
+
+// The final line end follows the file's own: LF in an LF file, CR LF otherwise; a text that
+// already ends with a line end gets none, and a new page's skeleton is saved as it shows.
+TEST(FinalLineEnd, OnlyWhereTheTextLacksOne)
+{
+    EXPECT_TRUE(needsFinalLineEnd(u"a"));
+    EXPECT_FALSE(needsFinalLineEnd(u"a\r\n"));
+    EXPECT_FALSE(needsFinalLineEnd(u"a\n"));
+    EXPECT_FALSE(needsFinalLineEnd(u"a\r"));
+    EXPECT_FALSE(needsFinalLineEnd(u""));
+    FileFormat lf;
+    lf.bareLineFeeds = true;
+    EXPECT_EQ(finalLineEnd(lf), "\n");
+    EXPECT_EQ(finalLineEnd(FileFormat{}), "\r\n");
+
+    TestSession t;
+    t.start();
+    const QString path = t.dir.filePath("lf.htm");
+    writeBytes(path, "a\nb");
+    openFile(t, path);
+    t.run("mnuSave");
+    EXPECT_EQ(readBytes(path), "a\nb\n");
+
+    t.newDocument("T");
+    const QString skeleton = t.text().text();
+    t.shell.chooseFile(t.dir.filePath("new.htm"));
+    t.run("mnuSaveas");
+    EXPECT_EQ(readBytes(t.dir.filePath("new.htm")), skeleton.toUtf8());
+}
 
 TEST(Decoding, ReadsTheTextTheAuthorWrote)
 {

@@ -71,8 +71,9 @@ TEST_F(Files, OpenReusesAnEmptyDocumentAndCancelClosesThePreparedWindow)
     EXPECT_TRUE(t.shell.windows().back()->isClosed());
     EXPECT_EQ(t.shell.windows().back()->caption(), "Untitled ");
     EXPECT_FALSE(t.window(n)->isClosed());
+    EXPECT_EQ(t.window(n)->broughtToFront, 1); // the window active before Open comes back
 
-    t.s().documentActivated(*t.window(n)); // the remaining window comes to the front
+    t.s().documentActivated(*t.window(n));
     t.text().setText("");
     t.s().setModified(n, true);
     const QString path = make("a.htm");
@@ -189,7 +190,7 @@ TEST_P(SaveAsName, HtmIsAddedUnlessTheNameEndsInIt)
     t.run("mnuSaveas");
     const QString written = t.dir.filePath(GetParam().written);
     EXPECT_TRUE(QFile::exists(written));
-    EXPECT_EQ(readBytes(written).size(), 95 + 1 + 2);
+    EXPECT_EQ(readBytes(written).size(), 95 + 1); // the skeleton as it shows
     EXPECT_EQ(t.s().activeDocument()->caption(), "   " + written);
     EXPECT_EQ(t.s().controls().caption(arrayName("mnuLastFile", 0)), written);
     EXPECT_EQ(t.s().DocumentDirectory, QDir::cleanPath(t.dir.path()));
@@ -197,7 +198,7 @@ TEST_P(SaveAsName, HtmIsAddedUnlessTheNameEndsInIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, SaveAsName,
-                         ::testing::Values(NameCase{"page", "page.htm"}, NameCase{"page.html", "page.html.htm"},
+                         ::testing::Values(NameCase{"page", "page.htm"}, NameCase{"page.html", "page.html"}, NameCase{"Index.HTML", "Index.HTML"},
                                            NameCase{"PAGE.HTM", "PAGE.HTM"}, NameCase{"notes.txt", "notes.txt.htm"}));
 
 TEST_F(Files, SaveAsOntoAnExistingFileDeclinedWritesNothing)

@@ -1,5 +1,6 @@
 #include "gui/guitestapp.h"
 
+#include "app/editcommands.h"
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 
@@ -10,8 +11,9 @@
 
 namespace {
 
-// The Edit menu's states come from its opening, and a disabled entry's key does nothing.
-TEST(EditCommandsGui, KeysFollowTheStatesSetWhenTheMenuOpened)
+// The Edit menu's states come from its opening; a key whose entry is off reaches the text
+// box, which copies, cuts, pastes and undoes as a text box does.
+TEST(EditCommandsGui, KeysActWhetherOrNotTheirEntryIsOn)
 {
     GuiTestApp t;
     t.s().appendDocument("Untitled");
@@ -23,32 +25,48 @@ TEST(EditCommandsGui, KeysFollowTheStatesSetWhenTheMenuOpened)
     editor->setFocus();
     editor->setText("alpha beta");
     QGuiApplication::clipboard()->setText("old");
+    int copies = 0;  // the entry's own command, to see which way the key went
+    t.s().commands().add("mnuCopy", [&copies, &t] {
+        ++copies;
+        runCopy(t.s());
+    });
 
-    emit t.main().menu("mnuEdit")->aboutToShow(); // nothing selected
-    EXPECT_FALSE(t.action("mnuCut")->isEnabled());
+    // Opened with nothing selected: Cut and Copy off. Select, then the keys.
+    emit t.main().menu("mnuEdit")->aboutToShow();
+    EXPECT_FALSE(t.action("mnuCopy")->isEnabled());
     editor->setSelStart(0);
     editor->setSelLength(5);
-    QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "alpha");
+    EXPECT_EQ(copies, 0);  // the entry's command did not run while it was off
     EXPECT_EQ(editor->text(), "alpha beta");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "old");
-
-    emit t.main().menu("mnuEdit")->aboutToShow();
-    EXPECT_TRUE(t.action("mnuCut")->isEnabled());
     QTest::keyClick(editor, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), " beta");
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "alpha");
     EXPECT_TRUE(t.s().isModified(t.s().ActiveDocument));
-
     editor->setSelStart(5);
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), " betaalpha");
-    // Undo was off when the menu last opened (the text had just been set): its key waits
-    // for the next opening.
-    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(editor->text(), " betaalpha");
-    emit t.main().menu("mnuEdit")->aboutToShow();
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), " beta");
+
+    // Typing, then Ctrl+Z with Undo off since the text was set.
+    editor->setText("");
+    emit t.main().menu("mnuEdit")->aboutToShow();
+    EXPECT_FALSE(t.action("mnuUndo")->isEnabled());
+    QTest::keyClicks(editor, "typed");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "");
+
+    // With the entry on, its command takes the key.
+    editor->setText("gamma");
+    editor->setSelStart(0);
+    editor->setSelLength(5);
+    emit t.main().menu("mnuEdit")->aboutToShow();
+    EXPECT_TRUE(t.action("mnuCopy")->isEnabled());
+    QGuiApplication::clipboard()->setText("old");
+    QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "gamma");
 }
 
 } // namespace

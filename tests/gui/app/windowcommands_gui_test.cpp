@@ -7,7 +7,9 @@
 #include "app/settingsstore.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -52,7 +54,7 @@ TEST(WindowCommandsGui, FontsThroughTheFontDialogChangesTheActiveDocumentOnly)
     EXPECT_EQ(t.s().EditorFontSize, 14.0f);
     SettingsStore stored(t.dir.filePath("config/Tagloom.ini"));
     EXPECT_EQ(stored.read("Fonts", "Size"), "14");
-    EXPECT_EQ(stored.read("Fonts", "Name"), chosen.family());
+    EXPECT_EQ(stored.read("Fonts", "Name"), "Arial");  // no other family was picked
     EXPECT_EQ(stored.read("Fonts", "Bold"), chosen.bold() ? "-1" : "0");
 }
 
@@ -170,4 +172,48 @@ TEST(WindowCommandsGui, CascadeKeepsEveryWindowLargeEnoughToWorkIn)
     }
     // The active window stays in front.
     EXPECT_EQ(windows.last(), t.main().mdiArea()->activeSubWindow());
+}
+
+namespace {
+
+// The font dialog's three text boxes: family, style and size, top to bottom.
+QList<QLineEdit*> fontDialogEdits(QWidget* dialog)
+{
+    QList<QLineEdit*> edits = dialog->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    std::sort(edits.begin(), edits.end(), [](QLineEdit* a, QLineEdit* b) { return a->x() < b->x(); });
+    return edits;
+}
+
+} // namespace
+
+TEST(WindowCommandsGui, FontsKeepsAFractionalSizeAndARegularStyle)
+{
+    GuiTestApp t;
+    t.s().appendDocument("Untitled");
+    settle();
+    // A family whose first face is "Oblique": Qt's dialog preselects that one for a font it
+    // cannot match by name.
+    const QString family = QFontDatabase::hasFamily("DejaVu Sans") ? "DejaVu Sans" : "Arial";
+    t.s().EditorFontName = family;
+    t.s().EditorFontSize = 9.75f;
+    t.s().EditorFontBold = 0;
+    QString shownSize, shownStyle;
+    whenModalShows([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFontDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> edits = fontDialogEdits(dialog);
+        ASSERT_EQ(edits.size(), 3);
+        shownStyle = edits[1]->text();
+        shownSize = edits[2]->text();
+        dialog->accept();
+    });
+    t.action("mnuFonts")->trigger();
+    settle();
+    EXPECT_EQ(shownSize, "9.75");
+    EXPECT_FALSE(shownStyle.contains("Oblique") || shownStyle.contains("Italic")) << shownStyle.toStdString();
+    EXPECT_EQ(t.s().EditorFontSize, 9.75f);
+    SettingsStore stored(t.dir.filePath("config/Tagloom.ini"));
+    EXPECT_EQ(stored.read("Fonts", "Size"), "9.75");
+    EXPECT_EQ(stored.read("Fonts", "Name"), family);
+    EXPECT_EQ(stored.read("Fonts", "Bold"), "0");
 }

@@ -92,7 +92,7 @@ TEST(TableformGui, ASelectedTableIsEditedThroughTheCellEditorAndWrittenBack)
     settle();
     EXPECT_EQ(tableform(), nullptr);
     const QString written = doc.text();
-    EXPECT_EQ(written, "<P>\r\n<TABLE WIDTH=\"80%\" BORDER=2 CELLSPACING= CELLPADDING= >\r\n"
+    EXPECT_EQ(written, "<P>\r\n<TABLE WIDTH=\"80%\" BORDER=2 >\r\n"
                        "<TR>\r\n\t<TD>a</TD><TD ALIGN=RIGHT>b</TD>\r\n</TR>\r\n"
                        "<TR>\r\n\t<TD>changed</TD><TD ALIGN=RIGHT>d <BR></TD>\r\n</TR>\r\n</TABLE>\r\n</P>");
     EXPECT_FALSE(g.s().isModified(index));

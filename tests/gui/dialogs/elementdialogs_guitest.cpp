@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -115,11 +116,26 @@ TEST_F(DialogsGui, RuleDialogFiltersTheWidthKeys)
         EXPECT_EQ(child<QComboBox>(f, "list1")->currentText(), "Medium ");
         EXPECT_EQ(child<QComboBox>(f, "widthbox")->currentText(), "100%");
         EXPECT_EQ(child<QComboBox>(f, "List3")->currentText(), "Center");
-        QLineEdit* width = child<QComboBox>(f, "widthbox")->lineEdit();
+        // Keys go where a user's keys go: to the focused combo box, which hands them on.
+        QComboBox* combo = child<QComboBox>(f, "widthbox");
+        QLineEdit* width = combo->lineEdit();
+        combo->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), combo);
         width->selectAll();
-        QTest::keyClick(width, Qt::Key_Delete);
-        QTest::keyClicks(width, "3a0%x0");
+        QTest::keyClick(combo, Qt::Key_Delete);
+        QTest::keyClicks(combo, "3a0%x0");
         EXPECT_EQ(width->text(), "300");
+        QTest::keyClick(combo, Qt::Key_Backspace);
+        QTest::keyClicks(combo, "0.5");
+        EXPECT_EQ(width->text(), "300.5");
+        QApplication::clipboard()->setText("abc");
+        QTest::keyClick(combo, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(combo, Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(width->text(), "300.5");
+        width->selectAll();
+        QTest::keyClick(combo, Qt::Key_Delete);
+        QTest::keyClicks(combo, "300");
         child<QCheckBox>(f, "Shadecheck")->setChecked(true);
         QTest::keyClick(width, Qt::Key_Return);  // Enter is OK
     });
