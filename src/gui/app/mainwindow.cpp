@@ -2,8 +2,8 @@
 
 #include "filedropfilter.h"
 #include "masterform.h"
-#include "scintillaeditbuffer.h"
 #include "mdistacking.h"
+#include "scintillaeditbuffer.h"
 #include "toolbarimage.h"
 #include "toolbarstrip.h"
 #include "tooltipstrip.h"
