@@ -115,9 +115,9 @@ for opener in xdg-open "gio open"; do
       echo "FAIL: window class '$class' is not the desktop file's StartupWMClass" >&2; exit 1; }
     # Tools > Open Browser writes the preview: into the user's data folder, not the program's.
     DISPLAY=$display xdotool windowactivate --sync "$id" key F4
-    for _ in $(seq 50); do [[ -f $home/data/Tagloom/temp/temp.htm ]] && break; sleep 0.1; done
-    [[ -f $home/data/Tagloom/temp/temp.htm ]] || { echo "FAIL: no preview in the data folder" >&2; exit 1; }
-    grep -q 'Hello from the package' "$home/data/Tagloom/temp/temp.htm"
+    for _ in $(seq 50); do [[ -f $home/data/Tagloom/preview/temp.htm ]] && break; sleep 0.1; done
+    [[ -f $home/data/Tagloom/preview/temp.htm ]] || { echo "FAIL: no preview in the data folder" >&2; exit 1; }
+    grep -q 'Hello from the package' "$home/data/Tagloom/preview/temp.htm"
     [[ ! -e $prefix/bin/temp ]] || { echo "FAIL: the preview went into $prefix/bin" >&2; exit 1; }
     echo "The preview went to the per-user data folder"
     # A picture of the installed editor, for a person to look at (ImageMagick, if present).
