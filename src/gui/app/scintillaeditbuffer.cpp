@@ -1,14 +1,41 @@
 #include "scintillaeditbuffer.h"
 
+#include "editoraccessibility.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QStringMatcher>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+// The control's selected text, read when the data is asked for.
+class SelectionOnRequest : public QMimeData {
+public:
+    explicit SelectionOnRequest(const ScintillaEditBuffer* editor) : m_editor(editor) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& mimeType) const override { return mimeType == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    {
+        if (!m_editor || !hasFormat(mimeType))
+            return {};
+        return m_editor->selText();
+    }
+
+private:
+    QPointer<const ScintillaEditBuffer> m_editor;
+};
+
 constexpr long Utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 }
 
@@ -35,10 +62,7 @@ ScintillaEditBuffer::ScintillaEditBuffer(QWidget* parent) : QsciScintilla(parent
     send(SCI_USEPOPUP, 0);
     send(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
     keepTextBoxKeys();
-    connect(this, &QsciScintilla::textChanged, this, [this] {
-        if (!m_undoing)
-            m_lastActionWasUndo = false;
-    });
+    EditorAccessibility::attach(this);
 }
 
 long ScintillaEditBuffer::send(unsigned int msg, unsigned long wParam, long lParam) const
@@ -223,7 +247,18 @@ void ScintillaEditBuffer::setSelLength(int length)
 {
     const long from = send(SCI_GETSELECTIONSTART);
     const long to = positionOfOffset(offsetOfPosition(from) + std::max(0, length), true);
-    send(SCI_SETSEL, from, to);
+    if (to - from <= LargeSelectionBytes) {
+        send(SCI_SETSEL, from, to);
+        return;
+    }
+    // SCI_SETSEL hands the X11 primary selection a copy of the selected text at once (twice
+    // over, as bytes and as a string): for a large selection the primary selection gets
+    // its text only when another program asks for it.
+    send(SCI_SETSELECTION, to, from);
+    send(SCI_SCROLLCARET);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setMimeData(new SelectionOnRequest(this), QClipboard::Selection);
 }
 
 QString ScintillaEditBuffer::selText() const
@@ -236,36 +271,99 @@ QString ScintillaEditBuffer::selText() const
     return QString::fromUtf8(bytes, to - from);
 }
 
+namespace {
+
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+} // namespace
+
+ScintillaEditBuffer::Edit ScintillaEditBuffer::smallestEdit(const char* old, long oldLength, const char* replacement,
+                                                            long replacementLength)
+{
+    // The new text holds the old one whole (a wrapping command): two insertions.
+    if (oldLength >= MinimalEditBytes && replacementLength > oldLength) {
+        const long probe = std::min(oldLength, 256L);
+        const char* end = replacement + replacementLength - oldLength + probe;
+        const char* at = replacement;
+        for (int tries = 0; tries < 16 && at < end; ++tries) {
+            const void* hit = memmem(at, size_t(end - at), old, size_t(probe));
+            if (!hit)
+                break;
+            const char* h = static_cast<const char*>(hit);
+            if (std::memcmp(h + probe, old + probe, size_t(oldLength - probe)) == 0) {
+                const long k = long(h - replacement);
+                return {0, 0, k, replacementLength - oldLength - k, true};
+            }
+            at = h + 1;
+        }
+    }
+    // Otherwise the part between what both share at their start and at their end.
+    const long shorter = std::min(oldLength, replacementLength);
+    long prefix = 0;
+    while (prefix < shorter && old[prefix] == replacement[prefix])
+        ++prefix;
+    while (prefix > 0 && prefix < oldLength && continuationByte(old[prefix]))
+        --prefix;
+    long suffix = 0;
+    while (suffix < shorter - prefix && old[oldLength - 1 - suffix] == replacement[replacementLength - 1 - suffix])
+        ++suffix;
+    while (suffix > 0 && continuationByte(old[oldLength - suffix]))
+        --suffix;
+    return {prefix, oldLength - prefix - suffix, prefix, replacementLength - prefix - suffix, false};
+}
+
 void ScintillaEditBuffer::setSelText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
+    const long from = send(SCI_GETSELECTIONSTART);
+    const long to = send(SCI_GETSELECTIONEND);
+    const long oldLength = to - from;
     const bool large = utf8.size() > (1 << 16);  // as in setText
     const long wrap = send(SCI_GETWRAPMODE);
     if (large)
         send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     send(SCI_BEGINUNDOACTION);
-    send(SCI_TARGETFROMSELECTION);
-    send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
-    const long end = send(SCI_GETTARGETEND);
+    if (oldLength >= MinimalEditBytes) {
+        // Only the bytes that differ change, so that undo keeps those instead of two copies
+        // of a large selection.
+        const char* old = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, from, oldLength));
+        const Edit e = smallestEdit(old, oldLength, utf8.constData(), utf8.size());
+        if (e.wraps) {
+            send(SCI_SETTARGETRANGE, to, to);
+            send(SCI_REPLACETARGET, e.insertLength, reinterpret_cast<long>(utf8.constData() + e.insertAt + oldLength));
+            send(SCI_SETTARGETRANGE, from, from);
+            send(SCI_REPLACETARGET, e.insertAt, reinterpret_cast<long>(utf8.constData()));
+        } else {
+            send(SCI_SETTARGETRANGE, from + e.removeAt, from + e.removeAt + e.removeLength);
+            send(SCI_REPLACETARGET, e.insertLength, reinterpret_cast<long>(utf8.constData() + e.insertAt));
+        }
+    } else {
+        send(SCI_TARGETFROMSELECTION);
+        send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    }
+    const long end = from + utf8.size();
     send(SCI_ENDUNDOACTION);
     if (large)
         send(SCI_SETWRAPMODE, wrap);
     send(SCI_GOTOPOS, end);
 }
 
+// After an undo the control can redo it until the text changes again, which drops the redo
+// step: so the last action was the undo exactly while the redo step is still there.
+bool ScintillaEditBuffer::lastActionWasUndo() const { return m_lastActionWasUndo && send(SCI_CANREDO) != 0; }
+
 bool ScintillaEditBuffer::canUndo() const
 {
-    return m_lastActionWasUndo ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
+    return lastActionWasUndo() ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
 }
 
 void ScintillaEditBuffer::undo()
 {
     if (!canUndo())
         return;
-    m_undoing = true;
-    send(m_lastActionWasUndo ? SCI_REDO : SCI_UNDO);
-    m_undoing = false;
-    m_lastActionWasUndo = !m_lastActionWasUndo;
+    const bool redo = lastActionWasUndo();
+    send(redo ? SCI_REDO : SCI_UNDO);
+    m_lastActionWasUndo = !redo;
 }
 
 bool ScintillaEditBuffer::isModifiedSinceSavePoint() const { return send(SCI_GETMODIFY) != 0; }

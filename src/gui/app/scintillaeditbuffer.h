@@ -33,6 +33,18 @@ public:
     bool isModifiedSinceSavePoint() const override;
     void setSavePoint() override;
 
+    // How a selection of old bytes becomes the replacement with the fewest bytes changed:
+    // either remove [removeAt, +removeLength) of the old and put the replacement's
+    // [insertAt, +insertLength) there, or (wraps) the replacement is the old bytes with
+    // [0, insertAt) in front and insertLength bytes behind. Never splits a UTF-8 sequence.
+    struct Edit {
+        long removeAt, removeLength, insertAt, insertLength;
+        bool wraps;
+    };
+    static Edit smallestEdit(const char* old, long oldLength, const char* replacement, long replacementLength);
+    static constexpr long MinimalEditBytes = 4096;
+    static constexpr long LargeSelectionBytes = 1 << 20;
+
     // Byte position of the control for an offset, and back.
     long positionOfOffset(int offset, bool roundUp = false) const;
     int offsetOfPosition(long position) const;
@@ -57,8 +69,8 @@ private:
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
 
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
+    bool lastActionWasUndo() const;
     bool m_lastActionWasUndo = false;
-    bool m_undoing = false;
     // Wrapping lays out every line before the caret can reach the end, seconds for a large
     // page: a text over LargeTextBytes is shown unwrapped, with a horizontal scroll bar.
     static constexpr int LargeTextBytes = 2 << 20;
