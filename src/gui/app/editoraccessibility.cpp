@@ -17,10 +17,14 @@ std::vector<QPointer<QsciScintillaBase>>& editors()
     return list;
 }
 
+constexpr char OwnNotices[] = "tagloomOwnNotices";
+
+// The control's own accessibility code reads only the notices of inserted and deleted text;
+// the ones sent before an edit tell where it happens and cost nothing.
 void applyNotices(QsciScintillaBase* editor, bool active)
 {
-    editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK,
-                          active ? long(QsciScintillaBase::SC_MODEVENTMASKALL) : 0L);
+    const long own = editor->property(OwnNotices).toInt();
+    editor->SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, active ? long(QsciScintillaBase::SC_MODEVENTMASKALL) : own);
 }
 
 // Asked before the control's own factory, since the class name is looked up from the most
@@ -70,10 +74,20 @@ void attach(QWidget* widget)
     applyNotices(editor, QAccessible::isActive());
 }
 
+void setOwnNotices(QWidget* widget, int mask)
+{
+    auto* editor = qobject_cast<QsciScintillaBase*>(widget);
+    if (!editor)
+        return;
+    editor->setProperty(OwnNotices, mask & ~int(QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT));
+    applyNotices(editor, QAccessible::isActive());
+}
+
 bool noticesEnabled(const QWidget* widget)
 {
     auto* editor = qobject_cast<const QsciScintillaBase*>(widget);
-    return editor && editor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK) != 0;
+    const long textNotices = QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT;
+    return editor && (editor->SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK) & textNotices) != 0;
 }
 
 } // namespace EditorAccessibility

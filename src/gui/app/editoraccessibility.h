@@ -13,7 +13,12 @@ namespace EditorAccessibility {
 // Call once per control, after it is constructed.
 void attach(QWidget* editor);
 
-// Whether the control's text notices go out (they feed its accessibility code).
+// The modification notices the program itself needs while no assistive technology listens
+// (never those of inserted or deleted text).
+void setOwnNotices(QWidget* editor, int mask);
+
+// Whether the control's notices of inserted and deleted text go out (they feed its
+// accessibility code).
 bool noticesEnabled(const QWidget* editor);
 
 } // namespace EditorAccessibility

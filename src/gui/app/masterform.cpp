@@ -19,6 +19,8 @@ Masterform::Masterform(Session& session, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_textbox);
     setFocusProxy(m_textbox);
+    if (m_session.HighlightEnabled != 0)
+        m_textbox->enableHighlighting();
     setTextFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     setCaption(QStringLiteral("Untitled"));
 

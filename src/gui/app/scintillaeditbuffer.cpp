@@ -1,6 +1,7 @@
 #include "scintillaeditbuffer.h"
 
 #include "editoraccessibility.h"
+#include "htmlhighlighter.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -63,6 +64,21 @@ ScintillaEditBuffer::ScintillaEditBuffer(QWidget* parent) : QsciScintilla(parent
     send(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
     keepTextBoxKeys();
     EditorAccessibility::attach(this);
+}
+
+void ScintillaEditBuffer::enableHighlighting()
+{
+    if (m_highlighter)
+        return;
+    m_highlighter = new HtmlHighlighter(this);
+    EditorAccessibility::setOwnNotices(this, HtmlHighlighter::noticesNeeded());
+}
+
+void ScintillaEditBuffer::setFont(const QFont& font)
+{
+    QsciScintilla::setFont(font);
+    if (m_highlighter)
+        m_highlighter->applyLook(font);
 }
 
 long ScintillaEditBuffer::send(unsigned int msg, unsigned long wParam, long lParam) const

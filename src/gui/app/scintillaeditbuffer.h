@@ -7,10 +7,18 @@
 // The document's edit control: QScintilla behaving as a plain multi-line text box and held
 // to the EditBuffer contract. Offsets are UTF-16 code units; the control stores UTF-8, and
 // its UTF-16 line index makes each conversion a lookup within one line.
+class HtmlHighlighter;
+
 class ScintillaEditBuffer : public QsciScintilla, public EditBuffer {
     Q_OBJECT
 public:
     explicit ScintillaEditBuffer(QWidget* parent = nullptr);
+
+    // Colours the HTML from now on (there is no way back: the setting counts at start-up).
+    void enableHighlighting();
+    bool isHighlighting() const { return m_highlighter != nullptr; }
+    // The document font for the text and every colour of the highlighting.
+    void setFont(const QFont& font);
 
     QString text() const override;
     void setText(const QString& text) override;
@@ -75,5 +83,6 @@ private:
     // page: a text over LargeTextBytes is shown unwrapped, with a horizontal scroll bar.
     static constexpr int LargeTextBytes = 2 << 20;
     bool m_unwrappedForSize = false;
+    HtmlHighlighter* m_highlighter = nullptr;
     long m_wrapMode = 0;
 };
