@@ -1,10 +1,13 @@
 #pragma once
 
 #include "documentcodec.h"
+#include "documentstream.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QFile;
 class QSaveFile;
 
 // Reading and writing whole document files.
@@ -16,12 +19,21 @@ constexpr qint64 MaxBytes = qint64(256) * 1024 * 1024;
 
 struct ReadResult {
     bool ok = false;
-    DecodedText content;
+    FileFormat format;
+    qsizetype utf8Size = 0;      // the length of the text as the edit control's UTF-8
+    std::shared_ptr<QFile> file; // open, for transfer
     QString error; // why it failed, as the user reads it (names the file)
+    // The whole text at once (inserting a file into a document); empty when not ok.
+    DecodedText content() const;
 };
 
-// Reads the whole file. Refuses folders, devices and pipes, and files over maxBytes.
+// Reads the file once in pieces to learn its format; the text itself follows through
+// transfer. Refuses folders, devices and pipes, and files over maxBytes.
 ReadResult read(const QString& path, qint64 maxBytes = MaxBytes);
+
+// Hands the text of a file read as UTF-8 with CR LF line ends to sink, in pieces that
+// end between characters. Returns false (and hands on what was read) on a read error.
+bool transfer(const ReadResult& read, const DocumentStream::Sink& sink);
 
 struct WriteResult {
     enum class Failure { None, InvalidName, Unreachable };
@@ -40,6 +52,9 @@ using ChunkWriter = std::function<QString(QSaveFile& file, const char* data, qin
 // InvalidName: the name cannot be a file's (empty, a folder, too long); Unreachable: any other
 // failure to reach or write to the folder or its device.
 WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer = {});
+// The same for bytes that `produce` hands to its sink in pieces.
+using ByteSource = std::function<void(const DocumentStream::Sink& sink)>;
+WriteResult write(const QString& path, const ByteSource& produce, const ChunkWriter& writer = {});
 
 // The folder part of a path: up to, not including, the last "/"; "/" for a file at the root;
 // empty when the path holds no "/".

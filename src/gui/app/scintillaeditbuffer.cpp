@@ -151,6 +151,11 @@ QString ScintillaEditBuffer::text() const
 void ScintillaEditBuffer::setText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
+    setTextUtf8(utf8.size(), [&utf8](const Utf8Sink& sink) { sink(utf8.constData(), utf8.size()); });
+}
+
+void ScintillaEditBuffer::setTextUtf8(qsizetype totalBytes, const Utf8Source& source)
+{
     // With wrapping on, the control lays out every inserted line at once; switched off for
     // the insertion, it wraps the lines in view and the rest while idle.
     if (!m_unwrappedForSize)
@@ -158,14 +163,32 @@ void ScintillaEditBuffer::setText(const QString& text)
     send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     send(SCI_SETUNDOCOLLECTION, 0);
     send(SCI_CLEARALL);
-    send(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    // The buffer is reserved once, with room to type: growing it while the pieces arrive
+    // would copy the text again and again.
+    send(SCI_ALLOCATE, totalBytes + std::max<qsizetype>(64 * 1024, totalBytes / 64));
+    qsizetype inserted = 0;
+    source([this, &inserted](const char* data, qsizetype size) {
+        send(SCI_APPENDTEXT, size, reinterpret_cast<long>(data));
+        inserted += size;
+    });
     send(SCI_SETUNDOCOLLECTION, 1);
-    m_unwrappedForSize = utf8.size() > LargeTextBytes;
+    m_unwrappedForSize = inserted > LargeTextBytes;
     send(SCI_SETWRAPMODE, m_unwrappedForSize ? long(SC_WRAP_NONE) : m_wrapMode);
     send(SCI_SETHSCROLLBAR, m_unwrappedForSize ? 1 : 0);
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_GOTOPOS, 0);
     m_lastActionWasUndo = false;
+}
+
+void ScintillaEditBuffer::readTextUtf8(const Utf8Sink& sink) const
+{
+    // Range by range, so that the control's gap moves at most once and by little.
+    constexpr long Piece = 1 << 20;
+    const long total = send(SCI_GETLENGTH);
+    for (long at = 0; at < total; at += Piece) {
+        const long size = std::min(Piece, total - at);
+        sink(reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, at, size)), size);
+    }
 }
 
 int ScintillaEditBuffer::length() const

@@ -22,6 +22,8 @@ public:
 
     QString text() const override;
     void setText(const QString& text) override;
+    void setTextUtf8(qsizetype totalBytes, const Utf8Source& source) override;
+    void readTextUtf8(const Utf8Sink& sink) const override;
     int length() const override;
     QString textRange(int start, int count) const override;
     // Walks the control's own bytes, decoding a piece at a time.

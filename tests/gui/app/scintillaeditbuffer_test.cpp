@@ -124,3 +124,43 @@ TEST(ScintillaEditBufferAccessibility, NoCountingAccessibleWhileNoAssistiveTechn
     EXPECT_EQ(iface->role(), QAccessible::EditableText);
     EXPECT_EQ(iface->interface_cast(QAccessible::TextInterface), nullptr);
 }
+
+#include "documents/documentfile.h"
+
+#include <QDir>
+#include <QFile>
+
+// Every fixture through the control as Open and Save move it: in pieces from the file into
+// the control, and from the control's bytes into the file.
+TEST(ScintillaEditBufferFiles, FixturesRoundTripThroughTheControlInPieces)
+{
+    const QDir dir(QStringLiteral(TAGLOOM_FIXTURES_DIR "/documents/roundtrip"));
+    const QStringList names = dir.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray original = f.readAll();
+        const DocumentFile::ReadResult read = DocumentFile::read(dir.filePath(name));
+        ASSERT_TRUE(read.ok);
+        ScintillaEditBuffer box;
+        box.setTextUtf8(read.utf8Size, [&](const EditBuffer::Utf8Sink& sink) {
+            // Small pieces, so that characters and CR LF pairs fall across their ends.
+            DocumentFile::transfer(read, [&sink](const char* data, qsizetype size) {
+                for (qsizetype at = 0; at < size; at += 3)
+                    sink(data + at, std::min<qsizetype>(3, size - at));
+            });
+        });
+        EXPECT_EQ(box.text(), decodeDocument(original).text);
+        QByteArray saved;
+        DocumentStream::Encoder encoder(read.format, [&saved](const char* data, qsizetype size) { saved.append(data, size); });
+        box.readTextUtf8([&encoder](const char* data, qsizetype size) {
+            for (qsizetype at = 0; at < size; at += 2)
+                encoder.feed(data + at, std::min<qsizetype>(2, size - at));
+        });
+        encoder.feed("\r\n", 2);
+        encoder.finish();
+        EXPECT_EQ(saved, original + (read.format.bareLineFeeds ? "\n" : "\r\n"));
+    }
+}

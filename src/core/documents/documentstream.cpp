@@ -1,0 +1,213 @@
+#include "documentstream.h"
+
+#include "windows1252.h"
+
+namespace DocumentStream {
+
+namespace {
+
+constexpr qsizetype PieceBytes = 1 << 16;
+
+bool continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+} // namespace
+
+// ---- FormatScan ------------------------------------------------------------------------
+
+void FormatScan::feed(const char* data, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        if (m_size + i < 3)
+            m_head[m_size + i] = b;
+        if (b == '\n') {
+            ++m_lineFeeds;
+            if (m_lastWasCr)
+                m_crLf = true;
+        }
+        m_lastWasCr = b == '\r';
+        m_windows1252Size += Windows1252::utf8Length(b);
+        if (!m_valid)
+            continue;
+        // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+        if (m_pending > 0) {
+            if (b < m_low || b > m_high) {
+                m_valid = false;
+                continue;
+            }
+            m_low = 0x80;
+            m_high = 0xBF;
+            --m_pending;
+        } else if (b >= 0x80) {
+            if (b >= 0xC2 && b <= 0xDF) {
+                m_pending = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                m_pending = 2;
+                m_low = b == 0xE0 ? 0xA0 : 0x80;
+                m_high = b == 0xED ? 0x9F : 0xBF;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                m_pending = 3;
+                m_low = b == 0xF0 ? 0x90 : 0x80;
+                m_high = b == 0xF4 ? 0x8F : 0xBF;
+            } else {
+                m_valid = false;
+            }
+        }
+    }
+    m_size += size;
+}
+
+FileFormat FormatScan::format() const
+{
+    FileFormat f;
+    f.bareLineFeeds = m_lineFeeds > 0 && !m_crLf;
+    if (m_valid && m_pending == 0) {
+        f.encoding = FileFormat::Encoding::Utf8;
+        f.byteOrderMark = m_size >= 3 && m_head[0] == 0xEF && m_head[1] == 0xBB && m_head[2] == 0xBF;
+    } else {
+        f.encoding = FileFormat::Encoding::Windows1252;
+    }
+    return f;
+}
+
+qsizetype FormatScan::utf8Size() const
+{
+    const FileFormat f = format();
+    const qsizetype lineEnds = f.bareLineFeeds ? m_lineFeeds : 0;
+    if (f.encoding == FileFormat::Encoding::Windows1252)
+        return m_windows1252Size + lineEnds;
+    return m_size - (f.byteOrderMark ? 3 : 0) + lineEnds;
+}
+
+// ---- Decoder ---------------------------------------------------------------------------
+
+Decoder::Decoder(const FileFormat& format, Sink sink) : m_format(format), m_sink(std::move(sink))
+{
+    m_out.reserve(PieceBytes + 16);
+}
+
+void Decoder::feed(const char* data, qsizetype size)
+{
+    const bool windows1252 = m_format.encoding == FileFormat::Encoding::Windows1252;
+    for (qsizetype i = 0; i < size; ++i, ++m_seen) {
+        const char c = data[i];
+        if (m_seen < 3 && m_format.byteOrderMark && !windows1252)
+            continue;
+        if (c == '\n' && m_format.bareLineFeeds)
+            m_out += '\r';
+        if (windows1252)
+            Windows1252::appendUtf8(m_out, static_cast<unsigned char>(c));
+        else
+            m_out += c;
+        if (m_out.size() >= PieceBytes)
+            flush(false);
+    }
+}
+
+void Decoder::finish() { flush(true); }
+
+void Decoder::flush(bool all)
+{
+    qsizetype end = m_out.size();
+    if (!all) {
+        // Back to a point between two characters and not inside a CR LF.
+        if (end > 0 && m_out[end - 1] == '\r')
+            --end;
+        qsizetype lead = end - 1;
+        while (lead >= 0 && end - lead < 4 && continuation(m_out[lead]))
+            --lead;
+        if (lead >= 0) {
+            const auto b = static_cast<unsigned char>(m_out[lead]);
+            const qsizetype need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+            if (end - lead < need)
+                end = lead;
+        }
+    }
+    if (end > 0)
+        m_sink(m_out.constData(), end);
+    m_out.remove(0, end);
+}
+
+// ---- Encoder ---------------------------------------------------------------------------
+
+Encoder::Encoder(const FileFormat& format, Sink sink) : m_format(format), m_sink(std::move(sink))
+{
+    m_out.reserve(PieceBytes + 16);
+}
+
+void Encoder::emitBytes(const char* data, qsizetype size)
+{
+    // CR LF back to LF for a file of bare line feeds; a CR at a piece's end waits.
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (m_format.bareLineFeeds) {
+            if (m_carryCr) {
+                m_carryCr = false;
+                if (c != '\n')
+                    m_out += '\r';
+            }
+            if (c == '\r') {
+                m_carryCr = true;
+                continue;
+            }
+        }
+        m_out += c;
+    }
+    if (m_out.size() >= PieceBytes) {
+        m_sink(m_out.constData(), m_out.size());
+        m_out.clear();
+    }
+}
+
+void Encoder::feed(const char* utf8, qsizetype size)
+{
+    if (!m_started) {
+        m_started = true;
+        if (m_format.encoding == FileFormat::Encoding::Utf8 && m_format.byteOrderMark)
+            m_out += "\xEF\xBB\xBF";
+    }
+    if (m_format.encoding == FileFormat::Encoding::Utf8) {
+        emitBytes(utf8, size);
+        return;
+    }
+    const QString text = m_decoder.decode(QByteArrayView(utf8, size));
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* o = bytes.data();
+    for (QChar ch : text)
+        *o++ = char(Windows1252::byteOf(ch.unicode())); // the caller checked that it holds
+    emitBytes(bytes.constData(), bytes.size());
+}
+
+void Encoder::finish()
+{
+    if (!m_started)
+        feed(nullptr, 0);
+    if (m_carryCr)
+        m_out += '\r';
+    m_carryCr = false;
+    if (!m_out.isEmpty())
+        m_sink(m_out.constData(), m_out.size());
+    m_out.clear();
+}
+
+// ---- Windows1252Check ------------------------------------------------------------------
+
+void Windows1252Check::feed(const char* utf8, qsizetype size)
+{
+    if (!m_holds)
+        return;
+    // ASCII needs no decoding.
+    qsizetype i = 0;
+    while (i < size && static_cast<unsigned char>(utf8[i]) < 0x80)
+        ++i;
+    if (i == size)
+        return;
+    const QString text = m_decoder.decode(QByteArrayView(utf8 + i, size - i));
+    for (QChar ch : text)
+        if (Windows1252::byteOf(ch.unicode()) < 0) {
+            m_holds = false;
+            return;
+        }
+}
+
+} // namespace DocumentStream
