@@ -19,6 +19,11 @@ void EditBuffer::readTextUtf8(const Utf8Sink& sink) const
     sink(utf8.constData(), utf8.size());
 }
 
+void EditBuffer::wrapSelection(const QString& before, const QString& after)
+{
+    setSelText(before + selText() + after);
+}
+
 int EditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const
 {
     return chunkedIndexOf(*this, needle, from, cs);

@@ -44,6 +44,10 @@ public:
     virtual QString selText() const = 0;
     virtual void setSelText(const QString& text) = 0;
 
+    // Puts before in front of the selection and after behind it, as assigning SelText the
+    // three together does; a buffer that can leaves the selected text where it is.
+    virtual void wrapSelection(const QString& before, const QString& after);
+
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
 

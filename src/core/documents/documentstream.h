@@ -42,10 +42,12 @@ public:
     void finish();
 
 private:
-    void flush(bool all);
+    void emitSafely(const char* data, qsizetype size);
+    static qsizetype safeEnd(const char* data, qsizetype size);
     FileFormat m_format;
     Sink m_sink;
-    QByteArray m_out;
+    QByteArray m_converted;
+    QByteArray m_tail; // the end of the last piece, a character or CR LF that it cut
     qsizetype m_seen = 0;
 };
 

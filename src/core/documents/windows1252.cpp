@@ -33,6 +33,22 @@ int utf8Length(unsigned char b)
     return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
 }
 
+char* writeUtf8(char* o, unsigned char b)
+{
+    const char16_t c = characterOf(b);
+    if (c < 0x80) {
+        *o++ = char(c);
+    } else if (c < 0x800) {
+        *o++ = char(0xC0 | (c >> 6));
+        *o++ = char(0x80 | (c & 0x3F));
+    } else {
+        *o++ = char(0xE0 | (c >> 12));
+        *o++ = char(0x80 | ((c >> 6) & 0x3F));
+        *o++ = char(0x80 | (c & 0x3F));
+    }
+    return o;
+}
+
 void appendUtf8(QByteArray& out, unsigned char b)
 {
     const char16_t c = characterOf(b);

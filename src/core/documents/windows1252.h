@@ -14,5 +14,7 @@ int byteOf(char16_t character);
 int utf8Length(unsigned char byte);
 // Appends the character of a byte as UTF-8.
 void appendUtf8(QByteArray& out, unsigned char byte);
+// Writes the character of a byte as UTF-8 at out and returns the end.
+char* writeUtf8(char* out, unsigned char byte);
 
 } // namespace Windows1252

@@ -387,6 +387,21 @@ void ScintillaEditBuffer::setSelText(const QString& text)
     send(SCI_GOTOPOS, end);
 }
 
+void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& after)
+{
+    const QByteArray head = before.toUtf8();
+    const QByteArray tail = after.toUtf8();
+    const long from = send(SCI_GETSELECTIONSTART);
+    const long to = send(SCI_GETSELECTIONEND);
+    send(SCI_BEGINUNDOACTION);
+    send(SCI_SETTARGETRANGE, to, to);
+    send(SCI_REPLACETARGET, tail.size(), reinterpret_cast<long>(tail.constData()));
+    send(SCI_SETTARGETRANGE, from, from);
+    send(SCI_REPLACETARGET, head.size(), reinterpret_cast<long>(head.constData()));
+    send(SCI_ENDUNDOACTION);
+    send(SCI_GOTOPOS, to + head.size() + tail.size());
+}
+
 // After an undo the control can redo it until the text changes again, which drops the redo
 // step: so the last action was the undo exactly while the redo step is still there.
 bool ScintillaEditBuffer::lastActionWasUndo() const { return m_lastActionWasUndo && send(SCI_CANREDO) != 0; }

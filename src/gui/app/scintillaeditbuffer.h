@@ -37,6 +37,8 @@ public:
     QString selText() const override;
     void setSelText(const QString& text) override;
 
+    void wrapSelection(const QString& before, const QString& after) override;
+
     bool canUndo() const override;
     void undo() override;
 
