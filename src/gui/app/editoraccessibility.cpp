@@ -19,6 +19,13 @@ std::vector<QPointer<QsciScintillaBase>>& editors()
 
 constexpr char OwnNotices[] = "tagloomOwnNotices";
 
+// Whether an assistive technology listens, as last told (QAccessible::isActive() at first).
+bool& listening()
+{
+    static bool active = QAccessible::isActive();
+    return active;
+}
+
 // The control's own accessibility code reads only the notices of inserted and deleted text;
 // the ones sent before an edit tell where it happens and cost nothing.
 void applyNotices(QsciScintillaBase* editor, bool active)
@@ -31,7 +38,7 @@ void applyNotices(QsciScintillaBase* editor, bool active)
 // derived class upwards. Returning nothing hands the control to its own interface.
 QAccessibleInterface* standInFactory(const QString& className, QObject* object)
 {
-    if (className != QLatin1String(ClassName) || !object || !object->isWidgetType() || QAccessible::isActive())
+    if (className != QLatin1String(ClassName) || !object || !object->isWidgetType() || listening())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::EditableText);
 }
@@ -40,6 +47,7 @@ class Observer : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override
     {
+        listening() = active;
         auto& list = editors();
         std::erase_if(list, [](const auto& p) { return p.isNull(); });
         for (const auto& editor : list) {
@@ -71,7 +79,7 @@ void attach(QWidget* widget)
         return;
     Q_ASSERT(editor->inherits(ClassName));
     editors().emplace_back(editor);
-    applyNotices(editor, QAccessible::isActive());
+    applyNotices(editor, listening());
 }
 
 void setOwnNotices(QWidget* widget, int mask)
@@ -80,7 +88,7 @@ void setOwnNotices(QWidget* widget, int mask)
     if (!editor)
         return;
     editor->setProperty(OwnNotices, mask & ~int(QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT));
-    applyNotices(editor, QAccessible::isActive());
+    applyNotices(editor, listening());
 }
 
 bool noticesEnabled(const QWidget* widget)

@@ -164,3 +164,25 @@ TEST(ScintillaEditBufferFiles, FixturesRoundTripThroughTheControlInPieces)
         EXPECT_EQ(saved, original + (read.format.bareLineFeeds ? "\n" : "\r\n"));
     }
 }
+
+// Once an assistive technology listens, the control's own accessible interface and its text
+// notices come back, for a control made before and one made after.
+TEST(ScintillaEditBufferAccessibility, TheControlsOwnAccessibleReturnsWhenOneListens)
+{
+    ScintillaEditBuffer before;
+    before.enableHighlighting();
+    ASSERT_NE(QAccessible::queryAccessibleInterface(&before), nullptr);
+    QAccessible::setActive(true);
+    ScintillaEditBuffer after;
+    for (ScintillaEditBuffer* b : {&before, &after}) {
+        EXPECT_TRUE(EditorAccessibility::noticesEnabled(b));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_NE(iface->interface_cast(QAccessible::TextInterface), nullptr);
+    }
+    before.setText(QStringLiteral("<p>still coloured</p>"));
+    before.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+    EXPECT_EQ(before.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1), 2); // the tag name
+    QAccessible::setActive(false);
+    EXPECT_FALSE(EditorAccessibility::noticesEnabled(&after));
+}
