@@ -14,7 +14,7 @@ class QSaveFile;
 namespace DocumentFile {
 
 // The largest file Tagloom opens: the edit control holds the whole text in memory twice
-// over (its own bytes and the program's copy), so larger files are refused whole.
+// over (its bytes and a style byte for each), so larger files are refused whole.
 constexpr qint64 MaxBytes = qint64(256) * 1024 * 1024;
 
 struct ReadResult {

@@ -78,6 +78,7 @@ void attach(QWidget* widget)
     if (!editor)
         return;
     Q_ASSERT(editor->inherits(ClassName));
+    std::erase_if(editors(), [](const auto& p) { return p.isNull(); });
     editors().emplace_back(editor);
     applyNotices(editor, listening());
 }
