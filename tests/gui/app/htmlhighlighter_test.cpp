@@ -110,3 +110,28 @@ TEST(HtmlHighlighter, WithoutHighlightingTheTextStaysPlain)
     EXPECT_EQ(controlStyles(b, 0, 20), std::string(20, '\0'));
     EXPECT_FALSE(b.isHighlighting());
 }
+
+#include "app/masterform.h"
+#include "app/session.h"
+#include "gui/guitestapp.h"
+
+// Document windows colour their text unless the setting turned it off at start-up, and the
+// colours take the font the window's text gets.
+TEST(HtmlHighlighter, DocumentWindowsFollowTheHighlightSetting)
+{
+    GuiTestApp t;
+    t.s().appendDocument("Untitled");
+    settle();
+    Masterform* coloured = t.activeForm();
+    ASSERT_NE(coloured, nullptr);
+    EXPECT_TRUE(coloured->editor()->isHighlighting());
+    coloured->setTextFont({QStringLiteral("DejaVu Sans Mono"), 12, true});
+    EXPECT_EQ(coloured->editor()->SendScintilla(Sci::SCI_STYLEGETSIZE, HtmlLexer::AttributeName), 12);
+    EXPECT_NE(coloured->editor()->SendScintilla(Sci::SCI_STYLEGETBOLD, HtmlLexer::Comment), 0);
+
+    t.s().HighlightEnabled = 0;
+    t.s().appendDocument("Untitled ");
+    settle();
+    ASSERT_NE(t.activeForm(), coloured);
+    EXPECT_FALSE(t.activeForm()->editor()->isHighlighting());
+}
