@@ -53,35 +53,64 @@ QString pageFile(int megabytes, bool bareLineFeeds)
     return path;
 }
 
+// VmRSS and VmHWM of this process, in MB.
+double procStatusMb(const char* key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// As Open does: the format from one pass over the file, then the text in pieces straight
+// into the control.
+void openInto(ScintillaEditBuffer& box, const QString& path)
+{
+    const DocumentFile::ReadResult read = DocumentFile::read(path);
+    box.setTextUtf8(read.utf8Size, [&](const EditBuffer::Utf8Sink& sink) { DocumentFile::transfer(read, sink); });
+    box.setSavePoint();
+}
+
 void BM_OpenPage(benchmark::State& state)
 {
     app();
     const QString path = pageFile(int(state.range(0)), state.range(1) != 0);
     ScintillaEditBuffer box;
     for (auto _ : state) {
-        const DocumentFile::ReadResult read = DocumentFile::read(path);
-        box.setText(read.content.text);
-        box.setSavePoint();
+        openInto(box, path);
         benchmark::DoNotOptimize(box.length());
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["rss_mb"] = procStatusMb("VmRSS:");
+    state.counters["hwm_mb"] = procStatusMb("VmHWM:");
 }
 
+// As Save does: from the control's bytes, encoded in pieces, into a save file.
 void BM_SavePage(benchmark::State& state)
 {
     app();
     const QString path = pageFile(int(state.range(0)), state.range(1) != 0);
     const DocumentFile::ReadResult read = DocumentFile::read(path);
     ScintillaEditBuffer box;
-    box.setText(read.content.text);
+    openInto(box, path);
     const QString target = folder().filePath("saved.htm");
+    const double before = procStatusMb("VmRSS:");
     for (auto _ : state) {
-        const EncodedText encoded = encodeDocument(box.text() + QStringLiteral("\r\n"), read.content.format);
-        const DocumentFile::WriteResult written = DocumentFile::write(target, encoded.bytes);
+        const DocumentFile::WriteResult written = DocumentFile::write(target, [&](const DocumentStream::Sink& sink) {
+            DocumentStream::Encoder encoder(read.format, sink);
+            box.readTextUtf8([&encoder](const char* data, qsizetype size) { encoder.feed(data, size); });
+            encoder.feed("\r\n", 2);
+            encoder.finish();
+        });
         if (!written.ok())
             state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["rss_growth_mb"] = procStatusMb("VmRSS:") - before;
+    state.counters["hwm_mb"] = procStatusMb("VmHWM:");
 }
 
 } // namespace
@@ -101,30 +130,24 @@ BENCHMARK(BM_SavePage)
 
 namespace {
 
-// The steps of opening, apart: reading the bytes, decoding them, filling the control.
+// The steps of opening, apart: the pass that learns the format, the pieces into the control.
 void BM_OpenSteps(benchmark::State& state)
 {
     app();
     const QString path = pageFile(int(state.range(0)), false);
     ScintillaEditBuffer box;
-    double readMs = 0, decodeMs = 0, controlMs = 0;
+    double scanMs = 0, controlMs = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
-        readMs += t.nsecsElapsed() / 1e6;
+        const DocumentFile::ReadResult read = DocumentFile::read(path);
+        scanMs += t.nsecsElapsed() / 1e6;
         t.restart();
-        const DecodedText text = decodeDocument(bytes);
-        decodeMs += t.nsecsElapsed() / 1e6;
-        t.restart();
-        box.setText(text.text);
+        box.setTextUtf8(read.utf8Size, [&](const EditBuffer::Utf8Sink& sink) { DocumentFile::transfer(read, sink); });
         controlMs += t.nsecsElapsed() / 1e6;
     }
     const double n = double(state.iterations());
-    state.counters["read_ms"] = readMs / n;
-    state.counters["decode_ms"] = decodeMs / n;
+    state.counters["scan_ms"] = scanMs / n;
     state.counters["control_ms"] = controlMs / n;
 }
 

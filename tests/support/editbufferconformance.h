@@ -147,9 +147,35 @@ TYPED_TEST_P(EditBufferConformance, IndexOfFindsTheFirstOccurrenceFromAnOffset)
             << c.needle.toStdString() << " from " << c.from;
 }
 
+TYPED_TEST_P(EditBufferConformance, WrapSelectionActsAsSelTextOfTheThreeTogether)
+{
+    const QString text = QString::fromUtf8("one \xF0\x9D\x84\x9E two");
+    const struct {
+        int start, length;
+        QString expected;
+        int caret;
+    } rows[] = {
+        {4, 2, QString::fromUtf8("one <B>\xF0\x9D\x84\x9E</B> two"), 13},
+        {0, 0, QString::fromUtf8("<B></B>one \xF0\x9D\x84\x9E two"), 7},
+        {0, 10, QString::fromUtf8("<B>one \xF0\x9D\x84\x9E two</B>"), 17},
+    };
+    for (const auto& row : rows) {
+        this->b().setText(text);
+        this->b().setSelStart(row.start);
+        this->b().setSelLength(row.length);
+        this->b().wrapSelection("<B>", "</B>");
+        EXPECT_EQ(this->b().text(), row.expected);
+        EXPECT_EQ(this->b().selStart(), row.caret);
+        EXPECT_EQ(this->b().selLength(), 0);
+        this->b().undo();
+        EXPECT_EQ(this->b().text(), text);
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditBufferConformance, TextAssignmentPutsTheCaretAtZero,
                             SelTextReplacesTheSelectionAndLeavesTheCaretBehind,
                             SelTextWithoutSelectionInsertsAtTheCaret, SelStartAndSelLengthClamp,
                             OffsetsCountCharactersNotBytes, ASelectionNeverSplitsACharacter,
                             UndoKeepsOneLevelThatASecondUndoReverts, SavePointTellsUnsavedChanges,
-                            IndexOfFindsTheFirstOccurrenceFromAnOffset);
+                            IndexOfFindsTheFirstOccurrenceFromAnOffset,
+                            WrapSelectionActsAsSelTextOfTheThreeTogether);

@@ -1,6 +1,28 @@
 #include "editbuffer.h"
 
+#include <QByteArray>
+#include <QStringDecoder>
 #include <algorithm>
+
+void EditBuffer::setTextUtf8(qsizetype totalBytes, const Utf8Source& source)
+{
+    QByteArray utf8;
+    utf8.reserve(totalBytes);
+    source([&utf8](const char* data, qsizetype size) { utf8.append(data, size); });
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    setText(decoder.decode(utf8));
+}
+
+void EditBuffer::readTextUtf8(const Utf8Sink& sink) const
+{
+    const QByteArray utf8 = text().toUtf8();
+    sink(utf8.constData(), utf8.size());
+}
+
+void EditBuffer::wrapSelection(const QString& before, const QString& after)
+{
+    setSelText(before + selText() + after);
+}
 
 int EditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const
 {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
 
 // A document's text and selection, as every command sees it.
 //
@@ -18,6 +19,16 @@ public:
 
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+
+    // The text as UTF-8 in pieces, for reading and writing files without a copy of all of it.
+    using Utf8Sink = std::function<void(const char* data, qsizetype size)>;
+    using Utf8Source = std::function<void(const Utf8Sink& sink)>;
+    // Assigns Text from the UTF-8 that `source` hands to its sink, totalBytes in all (a
+    // size to reserve). The default gathers it for setText.
+    virtual void setTextUtf8(qsizetype totalBytes, const Utf8Source& source);
+    // Hands the text to sink as UTF-8, in pieces that may end inside a character. The
+    // default converts text() in one.
+    virtual void readTextUtf8(const Utf8Sink& sink) const;
     virtual int length() const = 0;
     // Characters [start, start + count) clamped to the text; cheaper than text().mid().
     virtual QString textRange(int start, int count) const = 0;
@@ -32,6 +43,10 @@ public:
     virtual void setSelLength(int length) = 0;
     virtual QString selText() const = 0;
     virtual void setSelText(const QString& text) = 0;
+
+    // Puts before in front of the selection and after behind it, as assigning SelText the
+    // three together does; a buffer that can leaves the selected text where it is.
+    virtual void wrapSelection(const QString& before, const QString& after);
 
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;

@@ -47,6 +47,7 @@ public:
     QString BrowserPath;
     QString BrowserKeystrokes;
     qint16 PopupEnabled = 0;
+    qint16 HighlightEnabled = 1; // document windows colour their HTML unless it is 0
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;

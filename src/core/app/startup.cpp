@@ -53,6 +53,7 @@ void runStartup(Session& s, const QString& executablePath)
         s.controls().setCaption(QStringLiteral("mnuLastFile(%1)").arg(i),
                                 st.read("LastFile", QStringLiteral("File%1").arg(i + 1), ""));
     s.PopupEnabled = settingToInt16(st.read("Popup", "Popup", "0")).value_or(0);
+    s.HighlightEnabled = settingToInt16(st.read("Defaults", "Highlight", "1")).value_or(1);
 
     if (trimBlanks(s.BrowserKeystrokes).isEmpty())
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");

@@ -36,3 +36,8 @@ EncodedText encodeDocument(const QString& text, const FileFormat& format);
 
 // Whether Windows-1252 (with the reversible mapping above) holds every character.
 bool windows1252Holds(const QString& text);
+
+// The format a save writes: the given one, or UTF-8 without a byte order mark when it is
+// Windows-1252 and that cannot hold the text (fellBack then says so).
+FileFormat formatToWrite(const FileFormat& format, bool windows1252Holds, bool* fellBack = nullptr);
+

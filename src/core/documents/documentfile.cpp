@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,16 +60,27 @@ ReadResult read(const QString& path, qint64 maxBytes)
     if (info.size() > maxBytes)
         return fail(QStringLiteral("The file is %1 MB long; Tagloom opens files of up to %2 MB.")
                         .arg(megabytes(info.size()), megabytes(maxBytes)));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+    auto file = std::make_shared<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return fail(file->errorString());
     // One byte more than allowed tells a file that grew since it was measured.
-    QByteArray bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (bytes.size() > maxBytes)
-        return fail(QStringLiteral("The file is longer than %1 MB, the most Tagloom opens.").arg(megabytes(maxBytes)));
-    r.content = decodeDocument(bytes);
+    DocumentStream::FormatScan scan;
+    qint64 total = 0;
+    QByteArray piece(ChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file->read(piece.data(), std::min<qint64>(ChunkSize, maxBytes + 1 - total));
+        if (got < 0 || file->error() != QFileDevice::NoError)
+            return fail(file->errorString());
+        if (got == 0)
+            break;
+        scan.feed(piece.constData(), got);
+        total += got;
+        if (total > maxBytes)
+            return fail(QStringLiteral("The file is longer than %1 MB, the most Tagloom opens.").arg(megabytes(maxBytes)));
+    }
+    r.format = scan.format();
+    r.utf8Size = scan.utf8Size();
+    r.file = std::move(file);
     r.ok = true;
     return r;
 }
@@ -87,7 +99,48 @@ bool needsWriteInPlace(const QString& path)
            ::faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0;
 }
 
+bool transfer(const ReadResult& read, const DocumentStream::Sink& sink)
+{
+    if (!read.ok || !read.file || !read.file->seek(0))
+        return false;
+    DocumentStream::Decoder decoder(read.format, sink);
+    QByteArray piece(ChunkSize, Qt::Uninitialized);
+    bool ok = true;
+    for (;;) {
+        const qint64 got = read.file->read(piece.data(), ChunkSize);
+        if (got < 0) {
+            ok = false;
+            break;
+        }
+        if (got == 0)
+            break;
+        decoder.feed(piece.constData(), got);
+    }
+    decoder.finish();
+    return ok;
+}
+
+DecodedText ReadResult::content() const
+{
+    DecodedText out;
+    if (!ok)
+        return out;
+    QByteArray utf8;
+    utf8.reserve(utf8Size);
+    transfer(*this, [&utf8](const char* data, qsizetype size) { utf8.append(data, size); });
+    QStringDecoder toText(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    out.text = toText.decode(utf8);
+    out.format = format;
+    return out;
+}
+
 WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer, bool inPlace)
+{
+    return write(path, ByteSource([&bytes](const DocumentStream::Sink& sink) { sink(bytes.constData(), bytes.size()); }),
+                 writer, inPlace);
+}
+
+WriteResult write(const QString& path, const ByteSource& produce, const ChunkWriter& writer, bool inPlace)
 {
     WriteResult r;
     auto fail = [&](WriteResult::Failure f, const QString& why) {
@@ -113,12 +166,14 @@ WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWrite
     if (!file.open(QIODevice::WriteOnly))
         return fail(WriteResult::Failure::Unreachable, file.errorString());
     const ChunkWriter& put = writer ? writer : ChunkWriter(writeAll);
-    for (qint64 at = 0; at < bytes.size(); at += ChunkSize) {
-        const QString why = put(file, bytes.constData() + at, std::min(ChunkSize, bytes.size() - at));
-        if (!why.isEmpty()) {
-            file.cancelWriting();
-            return fail(WriteResult::Failure::Unreachable, why);
-        }
+    QString why;
+    produce([&](const char* data, qsizetype size) {
+        for (qint64 at = 0; why.isEmpty() && at < size; at += ChunkSize)
+            why = put(file, data + at, std::min<qint64>(ChunkSize, size - at));
+    });
+    if (!why.isEmpty()) {
+        file.cancelWriting();
+        return fail(WriteResult::Failure::Unreachable, why);
     }
     if (!file.commit())
         return fail(WriteResult::Failure::Unreachable, file.errorString());

@@ -1,27 +1,39 @@
 #pragma once
 
 #include "documentcodec.h"
+#include "documentstream.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QFile;
 class QSaveFile;
 
 // Reading and writing whole document files.
 namespace DocumentFile {
 
 // The largest file Tagloom opens: the edit control holds the whole text in memory twice
-// over (its own bytes and the program's copy), so larger files are refused whole.
+// over (its bytes and a style byte for each), so larger files are refused whole.
 constexpr qint64 MaxBytes = qint64(256) * 1024 * 1024;
 
 struct ReadResult {
     bool ok = false;
-    DecodedText content;
+    FileFormat format;
+    qsizetype utf8Size = 0;      // the length of the text as the edit control's UTF-8
+    std::shared_ptr<QFile> file; // open, for transfer
     QString error; // why it failed, as the user reads it (names the file)
+    // The whole text at once (inserting a file into a document); empty when not ok.
+    DecodedText content() const;
 };
 
-// Reads the whole file. Refuses folders, devices and pipes, and files over maxBytes.
+// Reads the file once in pieces to learn its format; the text itself follows through
+// transfer. Refuses folders, devices and pipes, and files over maxBytes.
 ReadResult read(const QString& path, qint64 maxBytes = MaxBytes);
+
+// Hands the text of a file read as UTF-8 with CR LF line ends to sink, in pieces that
+// end between characters. Returns false (and hands on what was read) on a read error.
+bool transfer(const ReadResult& read, const DocumentStream::Sink& sink);
 
 struct WriteResult {
     enum class Failure { None, InvalidName, Unreachable };
@@ -42,6 +54,10 @@ using ChunkWriter = std::function<QString(QSaveFile& file, const char* data, qin
 // inPlace: when the temporary file cannot be made (see needsWriteInPlace), the file itself
 // is written instead.
 WriteResult write(const QString& path, const QByteArray& bytes, const ChunkWriter& writer = {},
+                  bool inPlace = false);
+// The same for bytes that `produce` hands to its sink in pieces.
+using ByteSource = std::function<void(const DocumentStream::Sink& sink)>;
+WriteResult write(const QString& path, const ByteSource& produce, const ChunkWriter& writer = {},
                   bool inPlace = false);
 
 // Whether path is an existing file that can be written while its folder cannot (so no

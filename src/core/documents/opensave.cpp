@@ -1,8 +1,9 @@
 #include "opensave.h"
 
 #include "documentsstate.h"
-#include "recoveryjournal.h"
+#include "documentstream.h"
 #include "finallineend.h"
+#include "recoveryjournal.h"
 
 #include "app/controlname.h"
 #include "app/editbuffer.h"
@@ -11,6 +12,7 @@
 #include "app/shell.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -51,16 +53,26 @@ DocumentFile::ReadResult readFile(Session& s, const QString& path)
 }
 
 // Puts the file's text into the active child window's text box as read, unchanged since.
-bool showFileText(Session& s, const DecodedText& content)
+// The text goes from the file to the box in pieces, with no copy of all of it on the way.
+bool showFileText(Session& s, const DocumentFile::ReadResult& read)
 {
     EditBuffer* box = s.shell().activeChildTextBox();
     if (!box)
         return false;
     s.shell().setBusyPointer(true);
-    box->setText(content.text);
+    bool transferred = true;
+    if (read.ok)
+        box->setTextUtf8(read.utf8Size, [&](const EditBuffer::Utf8Sink& sink) { transferred = DocumentFile::transfer(read, sink); });
+    else
+        box->setText(QString());
     s.shell().setBusyPointer(false);
+    if (!transferred) {
+        box->setText(QString());
+        tell(s, QStringLiteral("Cannot open %1:%2%3").arg(read.file->fileName(), CrLf, read.file->errorString()),
+             Msg::Exclamation);
+    }
     box->setSavePoint();
-    s.ext<DocumentsState>().setFormat(s.ActiveDocument, content.format);
+    s.ext<DocumentsState>().setFormat(s.ActiveDocument, read.ok ? read.format : FileFormat{});
     return true;
 }
 
@@ -98,29 +110,46 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
         return w;
     }
     DocumentsState& state = s.ext<DocumentsState>();
-    const FileFormat format = state.formatOf(target.index);
-    const QString text = box->text();
-    EncodedText encoded = encodeDocument(text, format);
-    if (needsFinalLineEnd(text))
-        encoded.bytes += finalLineEnd(encoded.format);
-    if (encoded.fellBackToUtf8)
+    const FileFormat asked = state.formatOf(target.index);
+    bool holds = true;
+    if (asked.encoding == FileFormat::Encoding::Windows1252) {
+        DocumentStream::Windows1252Check check;
+        box->readTextUtf8([&check](const char* data, qsizetype size) { check.feed(data, size); });
+        holds = check.holds();
+    }
+    bool fellBack = false;
+    const FileFormat format = formatToWrite(asked, holds, &fellBack);
+    if (fellBack)
         tell(s,
              QStringLiteral("%1 holds characters that its encoding, Windows-1252, cannot store.%2"
                             "It is saved as UTF-8, so that every character is kept.")
                  .arg(path, CrLf),
              Msg::Information);
+    // The line end goes in as CR LF, the text's own form; the encoder writes it as the file's.
+    const int length = box->length();
+    const QByteArray lineEnd =
+        needsFinalLineEnd(box->textRange(std::max(0, length - 1), std::min(length, 1))) ? QByteArray("\r\n") : QByteArray();
     // A writable file in a folder that cannot be written can only be written in place, which
     // a failure part way cuts short: the journal holds the text first.
     w.inPlace = DocumentFile::needsWriteInPlace(path);
     if (w.inPlace)
         w.journaled = s.ext<RecoveryJournal>().writeNow(target.index);
     s.shell().setBusyPointer(true);
-    w.result = DocumentFile::write(path, encoded.bytes, state.writer, w.inPlace);
+    // From the box's own bytes, encoded a piece at a time, into the file.
+    w.result = DocumentFile::write(
+        path,
+        [&](const DocumentStream::Sink& sink) {
+            DocumentStream::Encoder encoder(format, sink);
+            box->readTextUtf8([&encoder](const char* data, qsizetype size) { encoder.feed(data, size); });
+            encoder.feed(lineEnd.constData(), lineEnd.size());
+            encoder.finish();
+        },
+        state.writer, w.inPlace);
     s.shell().setBusyPointer(false);
     if (!w.result.ok())
         return w;
     box->setSavePoint();
-    state.setFormat(target.index, encoded.format);
+    state.setFormat(target.index, format);
     s.ext<RecoveryJournal>().forget(target.index);
     w.ok = true;
     return w;
@@ -162,7 +191,7 @@ void openLikeRecentEntry(Session& s, const QString& path, bool fromCommandLine)
                  Msg::Information);
         } else {
             const DocumentFile::ReadResult read = readFile(s, path);
-            showFileText(s, read.content);
+            showFileText(s, read);
             if (!read.ok) {
                 tell(s, read.error, Msg::Exclamation);
                 // Something is at that path that was not read (too long, no permission, not
@@ -266,7 +295,7 @@ void runOpenCommand(Session& s)
         tell(s, read.error, Msg::Exclamation);
         return;
     }
-    if (!showFileText(s, read.content))
+    if (!showFileText(s, read))
         return;
     showOpenedFile(s, *window);
     s.DocumentDirectory = DocumentFile::folderOf(path);

@@ -110,7 +110,7 @@ void runInsertFileCommand(Session& s)
         tell(s, QStringLiteral("There is no document window to insert the file into."), Msg::Exclamation);
         return;
     }
-    box->setSelText(read.content.text);
+    box->setSelText(read.content().text);
     s.controls().setEnabled("mnuSave", true);
     s.ShowDocumentCommands();
 }

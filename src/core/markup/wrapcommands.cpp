@@ -55,5 +55,9 @@ void runWrapCommand(Session& session, const WrapRow& row)
     EditBuffer* text = SelectionRequired(session);
     if (!text)
         return;
-    text->setSelText(wrapText(row, text->selText()));
+    // The same text as wrapText gives, without a copy of the selection: wrapping a whole
+    // large page stays instant.
+    const bool block = row.layout == WrapRow::Block;
+    text->wrapSelection(block ? row.opening + MarkupText::CrLf : row.opening,
+                        block ? MarkupText::CrLf + row.closing : row.closing);
 }

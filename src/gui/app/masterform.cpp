@@ -22,11 +22,13 @@ Masterform::Masterform(Session& session, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_textbox);
     setFocusProxy(m_textbox);
+    if (m_session.HighlightEnabled != 0)
+        m_textbox->enableHighlighting();
     setTextFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     setCaption(QStringLiteral("Untitled"));
 
     connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });
-    connect(m_textbox, &QsciScintilla::textChanged, this, [this] { m_session.ext<LivePreview>().textEdited(*this); });
+    connect(m_textbox, &ScintillaEditBuffer::textEdited, this, [this] { m_session.ext<LivePreview>().textEdited(*this); });
     connect(m_textbox, &ScintillaEditBuffer::editKeyPressed, this,
             [this](EditKey key) { runTextBoxEditKey(m_session, key); });
     connect(m_textbox, &ScintillaEditBuffer::rightButtonReleased, this, [this](const QPoint& p) {

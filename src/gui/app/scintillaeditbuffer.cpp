@@ -1,15 +1,43 @@
 #include "scintillaeditbuffer.h"
 
+#include "editoraccessibility.h"
+#include "htmlhighlighter.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
 #include <QStringMatcher>
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+// The control's selected text, read when the data is asked for.
+class SelectionOnRequest : public QMimeData {
+public:
+    explicit SelectionOnRequest(const ScintillaEditBuffer* editor) : m_editor(editor) {}
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& mimeType) const override { return mimeType == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    {
+        if (!m_editor || !hasFormat(mimeType))
+            return {};
+        return m_editor->selText();
+    }
+
+private:
+    QPointer<const ScintillaEditBuffer> m_editor;
+};
+
 constexpr long Utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 }
 
@@ -36,11 +64,32 @@ ScintillaEditBuffer::ScintillaEditBuffer(QWidget* parent) : QsciScintilla(parent
     send(SCI_USEPOPUP, 0);
     send(SCI_ALLOCATELINECHARACTERINDEX, Utf16Index);
     keepTextBoxKeys();
-    connect(this, &QsciScintilla::textChanged, this, [this] {
-        ++m_textChanges;
-        if (!m_undoing)
-            m_lastActionWasUndo = false;
-    });
+    EditorAccessibility::attach(this);
+    // The control's own text-changed signal needs the notices of inserted and deleted text,
+    // which are off for speed; the notices sent before an edit cost nothing and say as much.
+    EditorAccessibility::setOwnNotices(this, EditNotices);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & EditNotices) {
+                    ++m_textChanges;
+                    emit textEdited();
+                }
+            });
+}
+
+void ScintillaEditBuffer::enableHighlighting()
+{
+    if (m_highlighter)
+        return;
+    m_highlighter = new HtmlHighlighter(this);
+    EditorAccessibility::setOwnNotices(this, EditNotices | HtmlHighlighter::noticesNeeded());
+}
+
+void ScintillaEditBuffer::setFont(const QFont& font)
+{
+    QsciScintilla::setFont(font);
+    if (m_highlighter)
+        m_highlighter->applyLook(font);
 }
 
 long ScintillaEditBuffer::send(unsigned int msg, unsigned long wParam, long lParam) const
@@ -116,6 +165,11 @@ void ScintillaEditBuffer::setText(const QString& text)
     // one saved until the next save point says otherwise.
     m_replacedSinceSavePoint = true;
     const QByteArray utf8 = text.toUtf8();
+    setTextUtf8(utf8.size(), [&utf8](const Utf8Sink& sink) { sink(utf8.constData(), utf8.size()); });
+}
+
+void ScintillaEditBuffer::setTextUtf8(qsizetype totalBytes, const Utf8Source& source)
+{
     // With wrapping on, the control lays out every inserted line at once; switched off for
     // the insertion, it wraps the lines in view and the rest while idle.
     if (!m_unwrappedForSize)
@@ -123,14 +177,32 @@ void ScintillaEditBuffer::setText(const QString& text)
     send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     send(SCI_SETUNDOCOLLECTION, 0);
     send(SCI_CLEARALL);
-    send(SCI_APPENDTEXT, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    // The buffer is reserved once, with room to type: growing it while the pieces arrive
+    // would copy the text again and again.
+    send(SCI_ALLOCATE, totalBytes + std::max<qsizetype>(64 * 1024, totalBytes / 64));
+    qsizetype inserted = 0;
+    source([this, &inserted](const char* data, qsizetype size) {
+        send(SCI_APPENDTEXT, size, reinterpret_cast<long>(data));
+        inserted += size;
+    });
     send(SCI_SETUNDOCOLLECTION, 1);
-    m_unwrappedForSize = utf8.size() > LargeTextBytes;
+    m_unwrappedForSize = inserted > LargeTextBytes;
     send(SCI_SETWRAPMODE, m_unwrappedForSize ? long(SC_WRAP_NONE) : m_wrapMode);
     send(SCI_SETHSCROLLBAR, m_unwrappedForSize ? 1 : 0);
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_GOTOPOS, 0);
     m_lastActionWasUndo = false;
+}
+
+void ScintillaEditBuffer::readTextUtf8(const Utf8Sink& sink) const
+{
+    // Range by range, so that the control's gap moves at most once and by little.
+    constexpr long Piece = 1 << 20;
+    const long total = send(SCI_GETLENGTH);
+    for (long at = 0; at < total; at += Piece) {
+        const long size = std::min(Piece, total - at);
+        sink(reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, at, size)), size);
+    }
 }
 
 int ScintillaEditBuffer::length() const
@@ -228,7 +300,18 @@ void ScintillaEditBuffer::setSelLength(int length)
 {
     const long from = send(SCI_GETSELECTIONSTART);
     const long to = positionOfOffset(offsetOfPosition(from) + std::max(0, length), true);
-    send(SCI_SETSEL, from, to);
+    if (to - from <= LargeSelectionBytes) {
+        send(SCI_SETSEL, from, to);
+        return;
+    }
+    // SCI_SETSEL hands the X11 primary selection a copy of the selected text at once (twice
+    // over, as bytes and as a string): for a large selection the primary selection gets
+    // its text only when another program asks for it.
+    send(SCI_SETSELECTION, to, from);
+    send(SCI_SCROLLCARET);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setMimeData(new SelectionOnRequest(this), QClipboard::Selection);
 }
 
 QString ScintillaEditBuffer::selText() const
@@ -241,36 +324,114 @@ QString ScintillaEditBuffer::selText() const
     return QString::fromUtf8(bytes, to - from);
 }
 
+namespace {
+
+bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+} // namespace
+
+ScintillaEditBuffer::Edit ScintillaEditBuffer::smallestEdit(const char* old, long oldLength, const char* replacement,
+                                                            long replacementLength)
+{
+    // The new text holds the old one whole (a wrapping command): two insertions.
+    if (oldLength >= MinimalEditBytes && replacementLength > oldLength) {
+        const long probe = std::min(oldLength, 256L);
+        const char* end = replacement + replacementLength - oldLength + probe;
+        const char* at = replacement;
+        for (int tries = 0; tries < 16 && at < end; ++tries) {
+            const void* hit = memmem(at, size_t(end - at), old, size_t(probe));
+            if (!hit)
+                break;
+            const char* h = static_cast<const char*>(hit);
+            if (std::memcmp(h + probe, old + probe, size_t(oldLength - probe)) == 0) {
+                const long k = long(h - replacement);
+                return {0, 0, k, replacementLength - oldLength - k, true};
+            }
+            at = h + 1;
+        }
+    }
+    // Otherwise the part between what both share at their start and at their end.
+    const long shorter = std::min(oldLength, replacementLength);
+    long prefix = 0;
+    while (prefix < shorter && old[prefix] == replacement[prefix])
+        ++prefix;
+    while (prefix > 0 && prefix < oldLength && continuationByte(old[prefix]))
+        --prefix;
+    long suffix = 0;
+    while (suffix < shorter - prefix && old[oldLength - 1 - suffix] == replacement[replacementLength - 1 - suffix])
+        ++suffix;
+    while (suffix > 0 && continuationByte(old[oldLength - suffix]))
+        --suffix;
+    return {prefix, oldLength - prefix - suffix, prefix, replacementLength - prefix - suffix, false};
+}
+
 void ScintillaEditBuffer::setSelText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
+    const long from = send(SCI_GETSELECTIONSTART);
+    const long to = send(SCI_GETSELECTIONEND);
+    const long oldLength = to - from;
     const bool large = utf8.size() > (1 << 16);  // as in setText
     const long wrap = send(SCI_GETWRAPMODE);
     if (large)
         send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     send(SCI_BEGINUNDOACTION);
-    send(SCI_TARGETFROMSELECTION);
-    send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
-    const long end = send(SCI_GETTARGETEND);
+    if (oldLength >= MinimalEditBytes) {
+        // Only the bytes that differ change, so that undo keeps those instead of two copies
+        // of a large selection.
+        const char* old = reinterpret_cast<const char*>(send(SCI_GETRANGEPOINTER, from, oldLength));
+        const Edit e = smallestEdit(old, oldLength, utf8.constData(), utf8.size());
+        if (e.wraps) {
+            send(SCI_SETTARGETRANGE, to, to);
+            send(SCI_REPLACETARGET, e.insertLength, reinterpret_cast<long>(utf8.constData() + e.insertAt + oldLength));
+            send(SCI_SETTARGETRANGE, from, from);
+            send(SCI_REPLACETARGET, e.insertAt, reinterpret_cast<long>(utf8.constData()));
+        } else {
+            send(SCI_SETTARGETRANGE, from + e.removeAt, from + e.removeAt + e.removeLength);
+            send(SCI_REPLACETARGET, e.insertLength, reinterpret_cast<long>(utf8.constData() + e.insertAt));
+        }
+    } else {
+        send(SCI_TARGETFROMSELECTION);
+        send(SCI_REPLACETARGET, utf8.size(), reinterpret_cast<long>(utf8.constData()));
+    }
+    const long end = from + utf8.size();
     send(SCI_ENDUNDOACTION);
     if (large)
         send(SCI_SETWRAPMODE, wrap);
     send(SCI_GOTOPOS, end);
 }
 
+void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& after)
+{
+    const QByteArray head = before.toUtf8();
+    const QByteArray tail = after.toUtf8();
+    const long from = send(SCI_GETSELECTIONSTART);
+    const long to = send(SCI_GETSELECTIONEND);
+    send(SCI_BEGINUNDOACTION);
+    send(SCI_SETTARGETRANGE, to, to);
+    send(SCI_REPLACETARGET, tail.size(), reinterpret_cast<long>(tail.constData()));
+    send(SCI_SETTARGETRANGE, from, from);
+    send(SCI_REPLACETARGET, head.size(), reinterpret_cast<long>(head.constData()));
+    send(SCI_ENDUNDOACTION);
+    send(SCI_GOTOPOS, to + head.size() + tail.size());
+}
+
+// After an undo the control can redo it until the text changes again, which drops the redo
+// step: so the last action was the undo exactly while the redo step is still there.
+bool ScintillaEditBuffer::lastActionWasUndo() const { return m_lastActionWasUndo && send(SCI_CANREDO) != 0; }
+
 bool ScintillaEditBuffer::canUndo() const
 {
-    return m_lastActionWasUndo ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
+    return lastActionWasUndo() ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
 }
 
 void ScintillaEditBuffer::undo()
 {
     if (!canUndo())
         return;
-    m_undoing = true;
-    send(m_lastActionWasUndo ? SCI_REDO : SCI_UNDO);
-    m_undoing = false;
-    m_lastActionWasUndo = !m_lastActionWasUndo;
+    const bool redo = lastActionWasUndo();
+    send(redo ? SCI_REDO : SCI_UNDO);
+    m_lastActionWasUndo = !redo;
 }
 
 bool ScintillaEditBuffer::isModifiedSinceSavePoint() const

@@ -8,13 +8,23 @@
 // The document's edit control: QScintilla behaving as a plain multi-line text box and held
 // to the EditBuffer contract. Offsets are UTF-16 code units; the control stores UTF-8, and
 // its UTF-16 line index makes each conversion a lookup within one line.
+class HtmlHighlighter;
+
 class ScintillaEditBuffer : public QsciScintilla, public EditBuffer {
     Q_OBJECT
 public:
     explicit ScintillaEditBuffer(QWidget* parent = nullptr);
 
+    // Colours the HTML from now on (there is no way back: the setting counts at start-up).
+    void enableHighlighting();
+    bool isHighlighting() const { return m_highlighter != nullptr; }
+    // The document font for the text and every colour of the highlighting.
+    void setFont(const QFont& font);
+
     QString text() const override;
     void setText(const QString& text) override;
+    void setTextUtf8(qsizetype totalBytes, const Utf8Source& source) override;
+    void readTextUtf8(const Utf8Sink& sink) const override;
     int length() const override;
     QString textRange(int start, int count) const override;
     // Walks the control's own bytes, decoding a piece at a time.
@@ -28,11 +38,25 @@ public:
     QString selText() const override;
     void setSelText(const QString& text) override;
 
+    void wrapSelection(const QString& before, const QString& after) override;
+
     bool canUndo() const override;
     void undo() override;
 
     bool isModifiedSinceSavePoint() const override;
     void setSavePoint() override;
+
+    // How a selection of old bytes becomes the replacement with the fewest bytes changed:
+    // either remove [removeAt, +removeLength) of the old and put the replacement's
+    // [insertAt, +insertLength) there, or (wraps) the replacement is the old bytes with
+    // [0, insertAt) in front and insertLength bytes behind. Never splits a UTF-8 sequence.
+    struct Edit {
+        long removeAt, removeLength, insertAt, insertLength;
+        bool wraps;
+    };
+    static Edit smallestEdit(const char* old, long oldLength, const char* replacement, long replacementLength);
+    static constexpr long MinimalEditBytes = 4096;
+    static constexpr long LargeSelectionBytes = 1 << 20;
 
     // Byte position of the control for an offset, and back.
     long positionOfOffset(int offset, bool roundUp = false) const;
@@ -47,6 +71,9 @@ signals:
     void mouseMovedOver();
     // Text dragged with the mouse was dropped here, or moved from here into another control.
     void textChangedByDrag();
+    // The text is about to change, by any means; cheap on any size of page (the control's
+    // own textChanged is not sent while no assistive technology listens).
+    void textEdited();
     // Ctrl+Z, Ctrl+X, Ctrl+C or Ctrl+V reached the text box: its Edit-menu entry was off,
     // since an enabled entry's shortcut takes the key first. The text box acts on it itself.
     void editKeyPressed(EditKey key);
@@ -64,13 +91,16 @@ private:
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
 
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
+    bool lastActionWasUndo() const;
     bool m_lastActionWasUndo = false;
-    bool m_undoing = false;
+    // Text is about to be inserted or deleted (typing, commands, undo, drops).
+    static constexpr int EditNotices = SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE;
     quint64 m_textChanges = 0;
     // Wrapping lays out every line before the caret can reach the end, seconds for a large
     // page: a text over LargeTextBytes is shown unwrapped, with a horizontal scroll bar.
     static constexpr int LargeTextBytes = 2 << 20;
     bool m_unwrappedForSize = false;
+    HtmlHighlighter* m_highlighter = nullptr;
     long m_wrapMode = 0;
     bool m_replacedSinceSavePoint = false;
 };

@@ -54,7 +54,7 @@ void JournalKeeper::watchNewWindows()
         if (!form || m_watched.contains(form))
             continue;
         m_watched.insert(form, form);
-        connect(form->editor(), &QsciScintilla::textChanged, this, [this, form] { textChanged(form); });
+        connect(form->editor(), &ScintillaEditBuffer::textEdited, this, [this, form] { textChanged(form); });
         // A key that leaves the text as it was still marks the document modified.
         connect(form->editor(), &ScintillaEditBuffer::characterKeyTyped, this, [this, form] { textChanged(form); });
     }

@@ -61,6 +61,20 @@ TEST(Startup, OnlyPopupOneTurnsTheContextMenuOn)
     }
 }
 
+TEST(Startup, HighlightingIsOnUnlessTheSettingIsZero)
+{
+    EXPECT_EQ(TestSession().start().HighlightEnabled, 1);
+    const struct {
+        const char* stored;
+        int expected;
+    } cases[] = {{"0", 0}, {"1", 1}, {"-1", -1}, {"off", 1}};
+    for (const auto& c : cases) {
+        TestSession t;
+        t.settings->write("defaults", "HIGHLIGHT", c.stored);
+        EXPECT_EQ(t.start().HighlightEnabled, c.expected) << c.stored;
+    }
+}
+
 TEST(Startup, BlankKeystrokesUseTheDefaultForTheRunAndStayStored)
 {
     TestSession t;

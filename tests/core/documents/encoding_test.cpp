@@ -120,3 +120,41 @@ TEST(Encoding, NewDocumentsAreWrittenAsUtf8WithCrLf)
 }
 
 } // namespace
+
+#include "documents/documentstream.h"
+
+#include <QDir>
+
+// Open and Save move the text in pieces: cut anywhere, even inside a character or a CR LF,
+// they give what the whole text at once gives, and the size Open reserves is exact.
+TEST(Decoding, PiecesOfAnySizeDecodeAndEncodeAsTheWholeText)
+{
+    const QDir dir(fixture(QStringLiteral("roundtrip")));
+    QStringList names = dir.entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        const QByteArray original = readBytes(dir.filePath(name));
+        const DecodedText whole = decodeDocument(original);
+        for (qsizetype piece : {1, 2, 3, 5}) {
+            SCOPED_TRACE(name.toStdString() + " in pieces of " + std::to_string(piece));
+            DocumentStream::FormatScan scan;
+            for (qsizetype at = 0; at < original.size(); at += piece)
+                scan.feed(original.constData() + at, std::min(piece, original.size() - at));
+            EXPECT_EQ(scan.format(), whole.format);
+            QByteArray utf8;
+            DocumentStream::Decoder decoder(scan.format(), [&utf8](const char* d, qsizetype n) { utf8.append(d, n); });
+            for (qsizetype at = 0; at < original.size(); at += piece)
+                decoder.feed(original.constData() + at, std::min(piece, original.size() - at));
+            decoder.finish();
+            EXPECT_EQ(utf8.size(), scan.utf8Size());
+            EXPECT_EQ(utf8, whole.text.toUtf8());
+
+            QByteArray bytes;
+            DocumentStream::Encoder encoder(whole.format, [&bytes](const char* d, qsizetype n) { bytes.append(d, n); });
+            for (qsizetype at = 0; at < utf8.size(); at += piece)
+                encoder.feed(utf8.constData() + at, std::min(piece, utf8.size() - at));
+            encoder.finish();
+            EXPECT_EQ(bytes, original);
+        }
+    }
+}

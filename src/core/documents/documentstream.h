@@ -1,0 +1,83 @@
+#pragma once
+
+#include "documentcodec.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
+#include <functional>
+
+// The document codec in pieces: file bytes to the edit control's UTF-8 and back, without
+// a copy of the whole text on the way. The rules are those of decodeDocument and
+// encodeDocument (documentcodec.h); both are built on these.
+namespace DocumentStream {
+
+using Sink = std::function<void(const char* data, qsizetype size)>;
+
+// Learns a file's format from its bytes given in pieces.
+class FormatScan {
+public:
+    void feed(const char* data, qsizetype size);
+    FileFormat format() const;
+    // The length of the document text as UTF-8 with CR LF line ends.
+    qsizetype utf8Size() const;
+
+private:
+    qsizetype m_size = 0;
+    qsizetype m_lineFeeds = 0;
+    qsizetype m_windows1252Size = 0; // the text as UTF-8 when read as Windows-1252
+    bool m_crLf = false;
+    bool m_lastWasCr = false;
+    bool m_valid = true;
+    int m_pending = 0;               // continuation bytes the current UTF-8 sequence still needs
+    unsigned char m_low = 0x80, m_high = 0xBF; // the range of the next continuation byte
+    unsigned char m_head[3] = {};
+};
+
+// The file's bytes in the given format to UTF-8 with CR LF line ends, handed on in pieces
+// that never end inside a character or between CR and LF.
+class Decoder {
+public:
+    Decoder(const FileFormat& format, Sink sink);
+    void feed(const char* data, qsizetype size);
+    void finish();
+
+private:
+    void emitSafely(const char* data, qsizetype size);
+    static qsizetype safeEnd(const char* data, qsizetype size);
+    FileFormat m_format;
+    Sink m_sink;
+    QByteArray m_converted;
+    QByteArray m_tail; // the end of the last piece, a character or CR LF that it cut
+    qsizetype m_seen = 0;
+};
+
+// The control's UTF-8 (CR LF line ends) to the bytes of a file in the given format.
+class Encoder {
+public:
+    Encoder(const FileFormat& format, Sink sink);
+    void feed(const char* utf8, qsizetype size);
+    void finish();
+
+private:
+    void emitBytes(const char* data, qsizetype size);
+    FileFormat m_format;
+    Sink m_sink;
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom};
+    QByteArray m_out;
+    bool m_started = false;
+    bool m_carryCr = false;
+};
+
+// Whether Windows-1252 (with the reversible mapping of decodeDocument) holds every
+// character of UTF-8 given in pieces.
+class Windows1252Check {
+public:
+    void feed(const char* utf8, qsizetype size);
+    bool holds() const { return m_holds; }
+
+private:
+    QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom};
+    bool m_holds = true;
+};
+
+} // namespace DocumentStream

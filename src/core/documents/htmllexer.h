@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstdint>
+
+// The colouring rules of HTML source: one style byte per byte of text. UTF-8 and any
+// single-byte encoding lex alike, since only ASCII bytes carry structure; a NUL byte is text.
+namespace HtmlLexer {
+
+enum Style : char {
+    Text,
+    Delimiter,      // < > </ /> = and the spaces inside a tag
+    TagName,
+    AttributeName,
+    QuotedValue,
+    UnquotedValue,
+    Entity,         // &amp; &#169; &#xA9;
+    Comment,        // <!-- ... -->
+    Declaration,    // <!DOCTYPE ...>, <? ... >
+    ScriptText,     // between <SCRIPT ...> and </SCRIPT>
+    StyleText,      // between <STYLE ...> and </STYLE>
+    StyleCount
+};
+
+// Where the lexer stands between two bytes.
+struct State {
+    enum Mode : std::uint8_t {
+        InText, InTagName, InTag, InAttributeName, BeforeValue, InDoubleQuoted, InSingleQuoted, InUnquoted,
+        InComment, InDeclaration, InRawText
+    };
+    enum Raw : std::uint8_t { NoRaw, Script, StyleSheet };
+    Mode mode = InText;
+    Raw raw = NoRaw;    // in a tag: the raw text its > opens; in raw text: which one
+    bool closing = false; // in a tag: an end tag (its > opens no raw text)
+    bool operator==(const State&) const = default;
+};
+
+// Styles bytes [0, length) starting in `state`, writes one style per byte and returns the
+// state after the last one. Looks no further than `length`: a caller that cuts the text at
+// line ends gets the same styles as for the whole text at once.
+State lex(const char* bytes, qsizetype length, State state, char* styles);
+
+// The window holds the bytes just before a point. Returns the offset in the window from
+// which lexing in the initial state styles the point as the whole text would, as far as
+// the window shows: just behind the last "-->", "</SCRIPT" or "</STYLE" whose opening lies
+// before the window, else the first '<' that begins markup, else the end of the window.
+qsizetype restartPoint(const char* window, qsizetype length);
+
+} // namespace HtmlLexer

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "documents/htmllexer.h"
+
+#include <QObject>
+#include <map>
+#include <vector>
+
+class QFont;
+class QsciScintillaBase;
+
+// Colours the HTML in an edit control, styling only what the control is about to show.
+// The control asks through its style-needed notice; the lines asked for are lexed from the
+// nearest checkpoint of a known state, or, when none is near, from a point found by looking
+// back a bounded stretch (HtmlLexer::restartPoint). Checkpoints and styled stretches before
+// an edit stay; those behind it are dropped and styled again when shown. A jump to the end
+// of a large page thus lexes a screenful, never the text before it.
+class HtmlHighlighter : public QObject {
+    Q_OBJECT
+public:
+    explicit HtmlHighlighter(QsciScintillaBase* editor);
+
+    // Every style in the font (the document font), each in its own colour.
+    void applyLook(const QFont& font);
+
+    // The modification notices the highlighter needs from the control.
+    static int noticesNeeded();
+
+    static constexpr long LookBackBytes = 128 * 1024;
+    static constexpr long ContiguousBytes = 1024 * 1024; // a gap this small is styled, not skipped
+    static constexpr long MaxRequestBytes = 512 * 1024;
+    static constexpr long CheckpointBytes = 16 * 1024;
+
+private:
+    void styleNeeded(int position);
+    void modified(int position, int type);
+    void styleRange(long from, long to);
+    void markStyled(long from, long to);
+    long firstGap() const;
+    long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
+
+    QsciScintillaBase* m_editor;
+    std::map<long, long> m_styled;                    // start -> end, disjoint and merged
+    std::map<long, HtmlLexer::State> m_checkpoints;   // the state before that byte
+    std::vector<char> m_styles;
+};
