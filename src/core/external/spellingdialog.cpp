@@ -17,11 +17,10 @@ SpellingDialog::SpellingDialog(Session& session, QString& text, SpellEngine& eng
 
 bool SpellingDialog::start()
 {
-    // One pass over the text: words are found once, and replacements before a word only
-    // move it by the total change in length so far.
+    // Words are found once; each change moves the words behind its edits, so every word
+    // keeps the place of its own characters.
     m_words = htmlWords(m_text);
     m_next = 0;
-    m_delta = 0;
     return findNext();
 }
 
@@ -32,8 +31,6 @@ bool SpellingDialog::findNext()
         if (m_ignored.contains(w.word) || m_engine.isCorrect(w.word))
             continue;
         m_current = w;
-        for (HtmlWord::Piece& p : m_current.pieces)
-            p.start += m_delta;
         const auto all = m_changeAll.constFind(w.word);
         if (all != m_changeAll.constEnd()) {
             replaceCurrent(*all);
@@ -63,15 +60,12 @@ void SpellingDialog::show(const QList<HtmlWord>& words, int index)
 
 void SpellingDialog::replaceCurrent(const QString& replacement)
 {
-    const QList<HtmlWord::Piece>& pieces = m_current.pieces;
-    int removed = 0;
-    for (qsizetype i = pieces.size() - 1; i > 0; --i) {
-        m_text.remove(pieces[i].start, pieces[i].length);
-        removed += pieces[i].length;
-    }
-    const QString escaped = htmlEscaped(replacement);
-    m_text.replace(pieces.first().start, pieces.first().length, escaped);
-    m_delta += int(escaped.size()) - pieces.first().length - removed;
+    const QList<SourceEdit> edits = wordEdits(m_words[m_next], replacement);
+    applyEdits(m_text, edits);
+    if (!edits.isEmpty())
+        for (int i = 0; i < int(m_words.size()); ++i)
+            if (i != m_next)
+                shiftWord(m_words[i], edits);
     // The context shown for later words reads as the text does now.
     m_words[m_next].word = replacement;
 }
