@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tagloom needs to build (and, with --tests, to test).
+# Installs the Debian packages Tagloom needs to build (and, with --tests, to test; with
+# --fuzz, to fuzz).
 # As root it runs apt-get; otherwise it prints the exact command to run and stops.
 set -euo pipefail
 
@@ -7,6 +8,10 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libqscintilla
           libhunspell-dev hunspell-en-us libxdo-dev libx11-dev libgl-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool poppler-utils)
+fi
+# The fuzz targets: clang with libFuzzer and its sanitizers (scripts/fuzz.sh).
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(libgtest-dev clang libclang-rt-14-dev)
 fi
 
 missing=()
