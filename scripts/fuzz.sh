@@ -57,15 +57,19 @@ for name in "${targets[@]}"; do
   hangs=$(find "$out/findings/$name" -type f -name 'timeout-*' | wc -l)
   # Each corpus input once, timed by libFuzzer; then the corpus joined into one input of
   # about 1 MB, to see the time a large page takes.
-  slowest=$(find "$out/corpus/$name" "fuzz/corpus/$name" -type f -print0 | xargs -0 "$out/fuzz/fuzz_$name" 2>&1 \
-    | grep -oP 'Executed \K.* in [0-9]+ ms' | sort -t' ' -k3 -n | tail -1 | awk '{print $3 " ms"}')
+  slowest=$(find "$out/corpus/$name" "fuzz/corpus/$name" -type f -print0 \
+    | xargs -0 "$out/fuzz/fuzz_$name" -timeout=60 2>&1 \
+    | grep -oP 'Executed \K.* in [0-9]+ ms' | sort -t' ' -k3 -n | tail -1 | awk '{print $3 " ms"}' || true)
   big="$out/logs/$name.big"
   : >"$big"
   while (( $(stat -c %s "$big") < 1048576 )); do
+    before=$(stat -c %s "$big")
     find "$out/corpus/$name" "fuzz/corpus/$name" -type f -exec cat {} + >>"$big"
+    (( $(stat -c %s "$big") > before )) || break
   done
   size=$(stat -c %s "$big")
-  ms=$("$out/fuzz/fuzz_$name" -timeout=600 "$big" 2>&1 | grep -oP 'Executed .* in \K[0-9]+' || echo "?")
+  ms=$("$out/fuzz/fuzz_$name" -timeout=600 "$big" 2>&1 | grep -oP 'Executed .* in \K[0-9]+' || true)
+  ms="${ms:-?}"
   permb=$(awk -v ms="$ms" -v b="$size" 'BEGIN { if (ms == "?") print "?"; else printf "%.0f", ms * 1048576 / b }')
   printf '%-13s %12s %9s %7s %14s %12s\n' "$name" "$execs" "$findings" "$hangs" "${slowest:-?}" "$permb"
 done
