@@ -14,11 +14,16 @@
 
 #include <QTemporaryDir>
 
-// Answers every message box with one fixed button and keeps no record, so a long run
-// does not grow.
+// Answers every message box with one fixed button and keeps only their count, so a long
+// run does not grow.
 struct FuzzShell : ScriptedShell {
     int answer = Msg::Ok;
-    int msgBox(const QString&, int, const QString&) override { return answer; }
+    int shown = 0;  // how many messages were shown
+    int msgBox(const QString&, int, const QString&) override
+    {
+        ++shown;
+        return answer;
+    }
 };
 
 // A started session with one untitled document, made once per fuzzing process.

@@ -1,8 +1,13 @@
 // The spelling dialog's word splitter and its changes: words lie apart in source order, each
-// character where the source holds it, and a change edits only the characters of its word.
+// character where the source holds it; a change edits only the characters of its word, and
+// the dialog's Change after Change writes each where it belongs.
 #include "fuzzinput.h"
 
+#include "fuzzsession.h"
+
+#include "external/externalservices.h"
 #include "external/htmlwords.h"
+#include "external/spellingdialog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,6 +22,13 @@ bool readsAs(const QString& source, const HtmlWord::Piece& p, QChar c)
         return source[p.start] == c;
     return source[p.start] == QLatin1Char('&') && source[p.start + p.length - 1] == QLatin1Char(';');
 }
+
+// A dictionary that knows no word: the dialog stops at every one.
+struct UnknownWords : SpellEngine {
+    bool isCorrect(const QString&) override { return false; }
+    QStringList suggestions(const QString&) override { return {}; }
+    bool addToPersonal(const QString&) override { return true; }
+};
 
 } // namespace
 
@@ -47,48 +59,54 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    // Change the words in turn (the first few hundred: the check of the others is quadratic);
-    // each time, the other words still read as they did.
-    QString text = original;
-    const int changed = std::min(int(words.size()), 300);
-    for (int w = 0; w < changed; ++w) {
-        QString replacement = f[1];
-        if (replacement.isEmpty())
-            std::reverse_copy(words[w].word.cbegin(), words[w].word.cend(), std::back_inserter(replacement));
+    // Every word's edits, found in the text as it is: they touch only the word's own
+    // characters (new ones go in beside them), and cannot end an attribute value.
+    const auto replacementOf = [&f](const QString& word) {
+        QString r = f[1];
+        if (r.isEmpty())
+            std::reverse_copy(word.cbegin(), word.cend(), std::back_inserter(r));
+        return r;
+    };
+    QList<SourceEdit> all;
+    for (int w = 0; w < int(words.size()); ++w) {
+        const QString replacement = replacementOf(words[w].word);
         const QList<SourceEdit> edits = wordEdits(words[w], replacement);
         if (replacement == words[w].word)
             FUZZ_CHECK(edits.isEmpty());
-        // Only the word's own characters are removed, and new ones go in beside them.
-        std::vector<bool> own(size_t(text.size()) + 1, false);
-        std::vector<bool> boundary(size_t(text.size()) + 1, false);
-        for (const HtmlWord::Piece& c : words[w].characters) {
-            for (int k = c.start; k < c.start + c.length; ++k)
-                own[size_t(k)] = true;
+        std::vector<bool> boundary(size_t(original.size()) + 1, false);
+        for (const HtmlWord::Piece& c : words[w].characters)
             boundary[size_t(c.start)] = boundary[size_t(c.start + c.length)] = true;
-        }
         int end = -1;
         for (const SourceEdit& e : edits) {
-            FUZZ_CHECK(boundary[size_t(e.start)]);
-            for (int k = e.start; k < e.start + e.length; ++k)
-                FUZZ_CHECK(own[size_t(k)]);
-            FUZZ_CHECK(e.start >= end && e.length >= 0);
+            FUZZ_CHECK(e.start >= end && e.length >= 0 && boundary[size_t(e.start)]);
             end = e.start + e.length;
+            for (int k = e.start; k < end; ++k)
+                FUZZ_CHECK(owner[size_t(k)] == w);
             FUZZ_CHECK(!e.text.contains(QLatin1Char('<')) && !e.text.contains(QLatin1Char('>')));
             if (words[w].place == HtmlWord::Place::DoubleQuoted)
                 FUZZ_CHECK(!e.text.contains(QLatin1Char('"')));
             if (words[w].place == HtmlWord::Place::SingleQuoted)
                 FUZZ_CHECK(!e.text.contains(QLatin1Char('\'')));
         }
-        applyEdits(text, edits);
-        for (int o = w + 1; o < changed; ++o) {
-            const QString before = words[o].word;
-            shiftWord(words[o], edits);
-            for (int i = 0; i < int(words[o].characters.size()); ++i) {
-                const HtmlWord::Piece& c = words[o].characters[i];
-                FUZZ_CHECK(c.start >= 0 && c.start + c.length <= text.size());
-                FUZZ_CHECK(readsAs(text, c, before[i]));
-            }
+        all += edits;
+    }
+    // The words lie apart, so all edits written at once into the page as it was give what
+    // the dialog must make of it, one Change after the other.
+    std::sort(all.begin(), all.end(), [](const SourceEdit& a, const SourceEdit& b) { return a.start < b.start; });
+    QString expected = original;
+    applyEdits(expected, all);
+
+    FuzzSession& s = FuzzSession::instance();
+    UnknownWords engine;
+    QString text = original;
+    SpellingDialog dialog(s.session, text, engine);
+    const int shown = s.shell.shown;
+    if (dialog.start()) {
+        while (s.shell.shown == shown) {
+            dialog.ChangeTo = replacementOf(dialog.NotInDictionary);
+            dialog.change();
         }
     }
+    FUZZ_CHECK(text == expected);
     return 0;
 }

@@ -353,21 +353,6 @@ void applyEdits(QString& text, const QList<SourceEdit>& edits)
         text.replace(it->start, it->length, it->text);
 }
 
-void shiftWord(HtmlWord& word, const QList<SourceEdit>& edits)
-{
-    const auto shifted = [&edits](int at) {
-        int moved = at;
-        for (const SourceEdit& e : edits)
-            if (e.start + e.length <= at)
-                moved += int(e.text.size()) - e.length;
-        return moved;
-    };
-    for (HtmlWord::Piece& p : word.pieces)
-        p.start = shifted(p.start);
-    for (HtmlWord::Piece& c : word.characters)
-        c.start = shifted(c.start);
-}
-
 QString htmlLanguage(const QString& html)
 {
     static const QRegularExpression lang(QStringLiteral("<[a-zA-Z][^>]*\\slang\\s*=\\s*[\"']?([a-zA-Z]{2,3}(?:[-_][a-zA-Z0-9]{2,8})?)"),

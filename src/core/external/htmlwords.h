@@ -45,8 +45,6 @@ QList<SourceEdit> wordEdits(const HtmlWord& word, const QString& replacement);
 // Applies edits (in source order, not overlapping) to text.
 void applyEdits(QString& text, const QList<SourceEdit>& edits);
 
-// Moves a word that the edits do not touch to where its characters are after them.
-void shiftWord(HtmlWord& word, const QList<SourceEdit>& edits);
 
 // The page's language from its first lang attribute, as "en_US"; "" when it has none.
 QString htmlLanguage(const QString& html);

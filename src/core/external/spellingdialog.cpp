@@ -17,10 +17,12 @@ SpellingDialog::SpellingDialog(Session& session, QString& text, SpellEngine& eng
 
 bool SpellingDialog::start()
 {
-    // Words are found once; each change moves the words behind its edits, so every word
-    // keeps the place of its own characters.
+    // Words are found once and keep their places in the text as it was; each change is
+    // written where its characters are now, so the place of every word comes from the source.
     m_words = htmlWords(m_text);
     m_next = 0;
+    m_foldedShift = 0;
+    m_pending.clear();
     return findNext();
 }
 
@@ -28,6 +30,10 @@ bool SpellingDialog::findNext()
 {
     for (; m_next < int(m_words.size()); ++m_next) {
         const HtmlWord& w = m_words[m_next];
+        // Words come in order of their first character: changes that end before it are done
+        // with for good. Those that end after it (the rest of a word that holds this one in a
+        // title) wait until the words pass them.
+        foldShifts(w.start());
         if (m_ignored.contains(w.word) || m_engine.isCorrect(w.word))
             continue;
         m_current = w;
@@ -60,14 +66,32 @@ void SpellingDialog::show(const QList<HtmlWord>& words, int index)
 
 void SpellingDialog::replaceCurrent(const QString& replacement)
 {
-    const QList<SourceEdit> edits = wordEdits(m_words[m_next], replacement);
+    QList<SourceEdit> edits = wordEdits(m_words[m_next], replacement);
+    std::vector<std::pair<int, int>> shifts;
+    for (SourceEdit& e : edits) {
+        shifts.emplace_back(e.start + e.length, int(e.text.size()) - e.length);
+        e.start += shiftAt(e.start);
+    }
     applyEdits(m_text, edits);
-    if (!edits.isEmpty())
-        for (int i = 0; i < int(m_words.size()); ++i)
-            if (i != m_next)
-                shiftWord(m_words[i], edits);
+    m_pending.insert(shifts.begin(), shifts.end());
     // The context shown for later words reads as the text does now.
     m_words[m_next].word = replacement;
+}
+
+void SpellingDialog::foldShifts(int position)
+{
+    while (!m_pending.empty() && m_pending.begin()->first <= position) {
+        m_foldedShift += m_pending.begin()->second;
+        m_pending.erase(m_pending.begin());
+    }
+}
+
+int SpellingDialog::shiftAt(int position) const
+{
+    int shift = m_foldedShift;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend() && it->first <= position; ++it)
+        shift += it->second;
+    return shift;
 }
 
 void SpellingDialog::next()
