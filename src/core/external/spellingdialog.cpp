@@ -7,6 +7,7 @@
 #include "app/shell.h"
 
 #include <algorithm>
+#include <vector>
 
 const QString SpellingDialog::CompleteMessage = QStringLiteral("The spelling check is complete.");
 

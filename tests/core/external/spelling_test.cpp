@@ -40,6 +40,9 @@ TEST(HtmlWords, OnlyThePagesTextIsChecked)
         {"a < b &bogus; c", "a|b|bogus|c"},
         {"unclosed <B attr=\"x", "unclosed"},
         {"don't 'quoted'", "don't|quoted"},
+        // In source order, also when a title sits inside a word or a tag is left open.
+        {"wr<B TITLE=\"Helo\">od</B> x", "wrod|Helo|x"},
+        {"wr<B TITLE=\"Helo wrold", "wr|Helo|wrold"},
         // Addresses are skipped as tags are.
         {"see http://www.examle.com/pgae.htm now", "see|now"},
         {"at https://Examle.org, ftp://fiels.net or www.teh.net.", "at|or"},
