@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tagloom needs to build (and, with --tests, to test; with
-# --package, to build and try the Debian package).
+# --package, to build and try the Debian package; --fuzz, to fuzz).
 # As root it runs apt-get; otherwise it prints the exact command to run and stops.
 set -euo pipefail
 
@@ -14,6 +14,10 @@ if [[ "${1:-}" == "--tests" ]]; then
 elif [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file xvfb openbox xdotool x11-utils xdg-utils libglib2.0-bin
              shared-mime-info desktop-file-utils)
+fi
+# The fuzz targets: clang with libFuzzer and its sanitizers (scripts/fuzz.sh).
+if [[ "${1:-}" == "--fuzz" ]]; then
+  packages+=(libgtest-dev clang libclang-rt-14-dev)
 fi
 
 missing=()

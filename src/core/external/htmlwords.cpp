@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Elements that sit inside a word's flow: a word split by them is one word.
@@ -44,7 +46,11 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c.isMark(); }
 // Collects the words of runs of text; a run is broken by anything but an inline tag.
 class WordCollector {
 public:
-    explicit WordCollector(QList<HtmlWord>& out) : m_out(out) {}
+    explicit WordCollector(QList<HtmlWord>& out, HtmlWord::Place place = HtmlWord::Place::Text)
+        : m_out(out), m_place(place)
+    {
+        m_current.place = place;
+    }
 
     // One decoded character at source [start, start + length).
     void character(QChar c, int start, int length)
@@ -78,6 +84,7 @@ public:
                 m_out << m_current;
         }
         m_current = {};
+        m_current.place = m_place;
         m_newPiece = false;
     }
 
@@ -91,9 +98,11 @@ private:
             m_current.pieces.last().length += length;
         m_newPiece = false;
         m_current.word += c;
+        m_current.characters << HtmlWord::Piece{start, length};
     }
 
     QList<HtmlWord>& m_out;
+    const HtmlWord::Place m_place;
     HtmlWord m_current;
     bool m_newPiece = false;
     bool m_pendingApostrophe = false;
@@ -127,10 +136,68 @@ int entityAt(const QString& html, int i, int end, QString& decoded)
     return j - i + 1;
 }
 
-// Feeds the text html[start, end) character by character, entities decoded.
+bool startsAddress(const QString& html, int i, int end)
+{
+    static const QLatin1String prefixes[] = {QLatin1String("http://"), QLatin1String("https://"),
+                                             QLatin1String("ftp://"), QLatin1String("mailto:"),
+                                             QLatin1String("www.")};
+    if (i > 0 && isWordChar(html[i - 1]))
+        return false;
+    const QStringView rest = QStringView(html).mid(i, end - i);
+    for (const QLatin1String& p : prefixes)
+        if (rest.startsWith(p, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool isLocalPartChar(QChar c)
+{
+    return isWordChar(c) || c == QLatin1Char('.') || c == QLatin1Char('_') || c == QLatin1Char('-')
+           || c == QLatin1Char('+') || c == QLatin1Char('%');
+}
+
+// Where the web or e-mail address in the blank-free run html[start, end) begins; -1 when it
+// holds none. The address is taken to run to the end of the run.
+int addressStart(const QString& html, int start, int end)
+{
+    for (int i = start; i < end; ++i)
+        if (startsAddress(html, i, end))
+            return i;
+    // name@host.tld: a word character on both sides of the "@" and a dot in the host.
+    for (int at = start + 1; at + 1 < end; ++at) {
+        if (html[at] != QLatin1Char('@') || !isWordChar(html[at - 1]) || !isWordChar(html[at + 1]))
+            continue;
+        int dot = at + 1;
+        while (dot < end && (isWordChar(html[dot]) || html[dot] == QLatin1Char('-')))
+            ++dot;
+        if (dot + 1 < end && html[dot] == QLatin1Char('.') && isWordChar(html[dot + 1])) {
+            int local = at;
+            while (local > start && isLocalPartChar(html[local - 1]))
+                --local;
+            return local;
+        }
+    }
+    return -1;
+}
+
+// Feeds the text html[start, end) character by character, entities decoded; web and
+// e-mail addresses break words and are left out, as tags are.
 void collectText(const QString& html, int start, int end, WordCollector& words)
 {
+    int skipFrom = -1;  // the address of the current blank-free run, if any
+    int runEnd = start;
     for (int i = start; i < end;) {
+        if (i >= runEnd && !html[i].isSpace()) {
+            runEnd = i;
+            while (runEnd < end && !html[runEnd].isSpace())
+                ++runEnd;
+            skipFrom = addressStart(html, i, runEnd);
+        }
+        if (skipFrom >= 0 && i >= skipFrom && i < runEnd) {
+            words.breakWord();
+            i = runEnd;
+            continue;
+        }
         if (html[i] == QLatin1Char('&')) {
             QString decoded;
             const int length = entityAt(html, i, end, decoded);
@@ -209,8 +276,10 @@ QList<HtmlWord> htmlWords(const QString& html)
                 ++j;
             int valueStart = j;
             int valueEnd = j;
+            HtmlWord::Place place = HtmlWord::Place::Unquoted;
             if (j < n && (html[j] == QLatin1Char('"') || html[j] == QLatin1Char('\''))) {
                 const QChar quote = html[j];
+                place = quote == QLatin1Char('"') ? HtmlWord::Place::DoubleQuoted : HtmlWord::Place::SingleQuoted;
                 valueStart = j + 1;
                 const qsizetype close = html.indexOf(quote, valueStart);
                 valueEnd = close < 0 ? n : int(close);
@@ -221,7 +290,7 @@ QList<HtmlWord> htmlWords(const QString& html)
                 valueEnd = j;
             }
             if (!closing && (attr == QLatin1String("alt") || attr == QLatin1String("title"))) {
-                WordCollector valueWords(out);
+                WordCollector valueWords(out, place);
                 collectText(html, valueStart, valueEnd, valueWords);
                 valueWords.breakWord();
             }
@@ -236,7 +305,52 @@ QList<HtmlWord> htmlWords(const QString& html)
     }
     collectText(html, textStart, n, words);
     words.breakWord();
+    // A title or alt value inside a word (w<B TITLE="x">ord</B>) is collected before the
+    // word it sits in.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const HtmlWord& a, const HtmlWord& b) { return a.start() < b.start(); });
     return out;
+}
+
+QList<SourceEdit> wordEdits(const HtmlWord& word, const QString& replacement)
+{
+    const QString& old = word.word;
+    const qsizetype shorter = std::min(old.size(), replacement.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && old[prefix] == replacement[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && old[old.size() - 1 - suffix] == replacement[replacement.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype oldEnd = old.size() - suffix;
+    const QString middle = replacement.mid(prefix, replacement.size() - suffix - prefix);
+    if (prefix == oldEnd && middle.isEmpty())
+        return {};
+    const QList<HtmlWord::Piece>& chars = word.characters;
+    QList<SourceEdit> edits;
+    if (prefix == oldEnd) {
+        // Nothing of the old word goes: the new characters go in before the first one that
+        // differs (behind the last character when only an ending is added).
+        const int at = prefix < old.size() ? chars[prefix].start : chars.last().start + chars.last().length;
+        edits << SourceEdit{at, 0, htmlEscaped(middle, word.place)};
+        return edits;
+    }
+    // The old middle's characters, run by contiguous run (a tag between two pieces stays).
+    for (qsizetype i = prefix; i < oldEnd; ++i) {
+        const HtmlWord::Piece& c = chars[i];
+        if (!edits.isEmpty() && edits.last().start + edits.last().length == c.start)
+            edits.last().length += c.length;
+        else
+            edits << SourceEdit{c.start, c.length, {}};
+    }
+    edits.first().text = htmlEscaped(middle, word.place);
+    return edits;
+}
+
+void applyEdits(QString& text, const QList<SourceEdit>& edits)
+{
+    for (auto it = edits.crbegin(); it != edits.crend(); ++it)
+        text.replace(it->start, it->length, it->text);
 }
 
 QString htmlLanguage(const QString& html)
@@ -253,8 +367,9 @@ QString htmlLanguage(const QString& html)
     return code.left(sep).toLower() + QLatin1Char('_') + code.mid(sep + 1).toUpper();
 }
 
-QString htmlEscaped(const QString& text)
+QString htmlEscaped(const QString& text, HtmlWord::Place place)
 {
+    using Place = HtmlWord::Place;
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
@@ -264,6 +379,12 @@ QString htmlEscaped(const QString& text)
             out += QStringLiteral("&lt;");
         else if (c == QLatin1Char('>'))
             out += QStringLiteral("&gt;");
+        else if (c == QLatin1Char('"') && place != Place::Text)
+            out += QStringLiteral("&quot;");
+        else if (c == QLatin1Char('\'') && (place == Place::SingleQuoted || place == Place::Unquoted))
+            out += QStringLiteral("&#39;");
+        else if (place == Place::Unquoted && (c.isSpace() || c == QLatin1Char('=') || c == QLatin1Char('`')))
+            out += QStringLiteral("&#%1;").arg(c.unicode());
         else
             out += c;
     }

@@ -44,68 +44,78 @@ class Parser {
 public:
     explicit Parser(const QString& text) : m_text(text) {}
 
+    // One loop with a stack of open groups, so nesting depth costs memory, not stack.
     std::optional<KeySequence> run()
     {
         KeySequence out;
-        if (!sequence(out, false) || m_pos != m_text.size())
+        QStringList held;  // modifiers read for the next key or group
+        while (m_pos < m_text.size()) {
+            const QChar c = m_text[m_pos];
+            const QString modifier = modifierOf(c);
+            if (!modifier.isEmpty()) {
+                ++m_pos;
+                held << modifier;
+                continue;
+            }
+            if (c == QLatin1Char(')')) {
+                // A modifier cannot apply to ")", and ")" must close an open group.
+                if (!held.isEmpty() || m_groups.isEmpty())
+                    return std::nullopt;
+                ++m_pos;
+                const QStringList groupHeld = m_groups.takeLast();
+                if (!groupHeld.isEmpty())
+                    --m_heldGroups;
+                release(out, groupHeld);
+                continue;
+            }
+            for (const QString& m : held)
+                out << KeyAction{KeyAction::Down, m};
+            if (c == QLatin1Char('(')) {
+                ++m_pos;
+                if (!held.isEmpty())
+                    ++m_heldGroups;
+                m_groups << held;
+                held.clear();
+                continue;
+            }
+            const bool modified = !held.isEmpty() || m_heldGroups > 0;
+            bool ok = true;
+            if (c == QLatin1Char('{')) {
+                ok = braced(out, modified);
+            } else if (c == QLatin1Char('~')) {
+                ++m_pos;
+                out << KeyAction{KeyAction::Press, QStringLiteral("Return")};
+            } else {
+                ++m_pos;
+                ok = character(out, c, modified);
+            }
+            if (!ok)
+                return std::nullopt;
+            release(out, held);
+            held.clear();
+        }
+        // A dangling modifier or an open group.
+        if (!held.isEmpty() || !m_groups.isEmpty())
             return std::nullopt;
         return out;
     }
 
 private:
-    // Keys up to the end, or up to the ")" that closes a group.
-    bool sequence(KeySequence& out, bool inGroup)
+    static QString modifierOf(QChar c)
     {
-        while (m_pos < m_text.size()) {
-            if (m_text[m_pos] == QLatin1Char(')'))
-                return inGroup;
-            if (!item(out, {}))
-                return false;
-        }
-        return !inGroup;
+        if (c == QLatin1Char('%'))
+            return QStringLiteral("Alt_L");
+        if (c == QLatin1Char('^'))
+            return QStringLiteral("Control_L");
+        if (c == QLatin1Char('+'))
+            return QStringLiteral("Shift_L");
+        return {};
     }
 
-    // One key or group, with the modifiers held before it.
-    bool item(KeySequence& out, QStringList held)
+    static void release(KeySequence& out, const QStringList& held)
     {
-        if (m_pos >= m_text.size())
-            return false;  // a modifier with nothing after it
-        const QChar c = m_text[m_pos];
-        QString modifier;
-        if (c == QLatin1Char('%'))
-            modifier = QStringLiteral("Alt_L");
-        else if (c == QLatin1Char('^'))
-            modifier = QStringLiteral("Control_L");
-        else if (c == QLatin1Char('+'))
-            modifier = QStringLiteral("Shift_L");
-        if (!modifier.isEmpty()) {
-            ++m_pos;
-            held << modifier;
-            return item(out, held);
-        }
-        for (const QString& m : held)
-            out << KeyAction{KeyAction::Down, m};
-        const bool modified = !held.isEmpty() || m_heldGroups > 0;
-        bool ok = true;
-        if (c == QLatin1Char('(')) {
-            ++m_pos;
-            m_heldGroups += held.isEmpty() ? 0 : 1;
-            ok = sequence(out, true);
-            m_heldGroups -= held.isEmpty() ? 0 : 1;
-            if (ok)
-                ++m_pos;  // the ")"
-        } else if (c == QLatin1Char('{')) {
-            ok = braced(out, modified);
-        } else if (c == QLatin1Char('~')) {
-            ++m_pos;
-            out << KeyAction{KeyAction::Press, QStringLiteral("Return")};
-        } else {
-            ++m_pos;
-            ok = character(out, c, modified);
-        }
         for (auto it = held.crbegin(); it != held.crend(); ++it)
             out << KeyAction{KeyAction::Up, *it};
-        return ok;
     }
 
     bool character(KeySequence& out, QChar c, bool modified)
@@ -159,7 +169,8 @@ private:
 
     const QString& m_text;
     qsizetype m_pos = 0;
-    int m_heldGroups = 0;  // groups entered while a modifier is held
+    QList<QStringList> m_groups;  // the open groups, each with the modifiers held for it
+    int m_heldGroups = 0;         // open groups entered while a modifier is held
 };
 
 } // namespace

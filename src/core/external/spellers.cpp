@@ -77,7 +77,7 @@ void runOtherSpeller(Session& s)
         const QString f = w ? w->dialogcontrol().FileName : QString();
         const QString lead = QStringLiteral("Before you use the speller, you must save the document.  ");
         const QString prompt = f.isEmpty() ? lead + QStringLiteral("OK to save the file now?")
-                                           : lead + QStringLiteral("OK to save the ") + f.toUpper()
+                                           : lead + QStringLiteral("OK to save the ") + f
                                                  + QStringLiteral(" file now?");
         const int answer = shell.msgBox(prompt, Msg::YesNoCancel + Msg::Question, QStringLiteral("Speller"));
         if (answer == Msg::Cancel)

@@ -7,6 +7,7 @@
 #include "app/shell.h"
 
 #include <algorithm>
+#include <vector>
 
 const QString SpellingDialog::CompleteMessage = QStringLiteral("The spelling check is complete.");
 
@@ -17,11 +18,12 @@ SpellingDialog::SpellingDialog(Session& session, QString& text, SpellEngine& eng
 
 bool SpellingDialog::start()
 {
-    // One pass over the text: words are found once, and replacements before a word only
-    // move it by the total change in length so far.
+    // Words are found once and keep their places in the text as it was; each change is
+    // written where its characters are now, so the place of every word comes from the source.
     m_words = htmlWords(m_text);
     m_next = 0;
-    m_delta = 0;
+    m_foldedShift = 0;
+    m_pending.clear();
     return findNext();
 }
 
@@ -29,11 +31,13 @@ bool SpellingDialog::findNext()
 {
     for (; m_next < int(m_words.size()); ++m_next) {
         const HtmlWord& w = m_words[m_next];
+        // Words come in order of their first character: changes that end before it are done
+        // with for good. Those that end after it (the rest of a word that holds this one in a
+        // title) wait until the words pass them.
+        foldShifts(w.start());
         if (m_ignored.contains(w.word) || m_engine.isCorrect(w.word))
             continue;
         m_current = w;
-        for (HtmlWord::Piece& p : m_current.pieces)
-            p.start += m_delta;
         const auto all = m_changeAll.constFind(w.word);
         if (all != m_changeAll.constEnd()) {
             replaceCurrent(*all);
@@ -63,17 +67,32 @@ void SpellingDialog::show(const QList<HtmlWord>& words, int index)
 
 void SpellingDialog::replaceCurrent(const QString& replacement)
 {
-    const QList<HtmlWord::Piece>& pieces = m_current.pieces;
-    int removed = 0;
-    for (qsizetype i = pieces.size() - 1; i > 0; --i) {
-        m_text.remove(pieces[i].start, pieces[i].length);
-        removed += pieces[i].length;
+    QList<SourceEdit> edits = wordEdits(m_words[m_next], replacement);
+    std::vector<std::pair<int, int>> shifts;
+    for (SourceEdit& e : edits) {
+        shifts.emplace_back(e.start + e.length, int(e.text.size()) - e.length);
+        e.start += shiftAt(e.start);
     }
-    const QString escaped = htmlEscaped(replacement);
-    m_text.replace(pieces.first().start, pieces.first().length, escaped);
-    m_delta += int(escaped.size()) - pieces.first().length - removed;
+    applyEdits(m_text, edits);
+    m_pending.insert(shifts.begin(), shifts.end());
     // The context shown for later words reads as the text does now.
     m_words[m_next].word = replacement;
+}
+
+void SpellingDialog::foldShifts(int position)
+{
+    while (!m_pending.empty() && m_pending.begin()->first <= position) {
+        m_foldedShift += m_pending.begin()->second;
+        m_pending.erase(m_pending.begin());
+    }
+}
+
+int SpellingDialog::shiftAt(int position) const
+{
+    int shift = m_foldedShift;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend() && it->first <= position; ++it)
+        shift += it->second;
+    return shift;
 }
 
 void SpellingDialog::next()

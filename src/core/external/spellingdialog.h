@@ -9,12 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
+
 class Session;
 class SpellEngine;
 
 // The spelling dialog (`Spellform`): walks the words of an HTML text, stops at each one
 // the dictionary does not know and changes the text as the author decides. Tags are
-// never touched: a changed word replaces the word's own characters only.
+// never touched: a changed word rewrites only the characters that differ.
 class SpellingDialog : public FormModel {
     Q_OBJECT
 public:
@@ -50,17 +52,24 @@ private:
     bool findNext();
     // Past the current word, to the next unknown one or the end.
     void next();
-    // Replaces the current word's characters.
+    // Makes the current word read as replacement.
     void replaceCurrent(const QString& replacement);
+    // How far the changes so far moved the source character at position (in the text as it
+    // was found); folding takes the changes that end at or before position into one sum.
+    void foldShifts(int position);
+    int shiftAt(int position) const;
     void show(const QList<HtmlWord>& words, int index);
 
     Session& m_session;
     QString& m_text;
     SpellEngine& m_engine;
-    QList<HtmlWord> m_words;  // as found in the text before any change
+    QList<HtmlWord> m_words;  // in source order, at their places in the text as it was found
     int m_next = 0;           // index in m_words of the current word
-    int m_delta = 0;          // how far the changes so far moved the words after them
-    HtmlWord m_current;       // with its pieces where they are now
+    int m_foldedShift = 0;    // the sum of the changes that end before the current word
+    // The changes that end after it: where the changed characters ended (in the text as it
+    // was found) and the change of length.
+    std::multimap<int, int> m_pending;
+    HtmlWord m_current;
     QSet<QString> m_ignored;
     QHash<QString, QString> m_changeAll;
 };

@@ -8,6 +8,8 @@
 #include "app/session.h"
 #include "app/shell.h"
 
+#include <QHash>
+
 QStringList WordBasic::languagesFor(const QString& html, const QString& locale)
 {
     const QString lang = htmlLanguage(html);
@@ -20,6 +22,18 @@ QStringList WordBasic::languagesFor(const QString& html, const QString& locale)
     if (!out.contains(QLatin1String("en_US")))
         out << QStringLiteral("en_US");
     return out;
+}
+
+QString WordBasic::dictionaryPackageFor(const QString& language)
+{
+    // Debian ships these languages per region, each under its own package.
+    static const QStringList regional{"de_AT", "de_CH", "de_DE", "en_AU", "en_CA", "en_GB",
+                                      "en_US", "en_ZA", "pt_BR", "pt_PT", "sv_SE"};
+    static const QHash<QString, QString> usual{{"de", "de-de"}, {"en", "en-us"}, {"pt", "pt-pt"}};
+    const QString base = language.section(QLatin1Char('_'), 0, 0).toLower();
+    if (regional.contains(language))
+        return QStringLiteral("hunspell-") + language.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    return QStringLiteral("hunspell-") + usual.value(base, base);
 }
 
 bool WordBasic::call(const QString& method, const QVariantList& arguments)
@@ -77,8 +91,8 @@ bool WordBasic::toolsSpelling()
         const QString lang = languages.first();
         s.shell().msgBox(QStringLiteral("No spelling dictionary for the language \"%1\" is installed, so the text "
                                         "was not checked. Install a Hunspell dictionary for it (the package "
-                                        "hunspell-%2, for example) and try again.")
-                             .arg(lang, lang.section(QLatin1Char('_'), 0, 0)),
+                                        "%2, for example) and try again.")
+                             .arg(lang, dictionaryPackageFor(lang)),
                          Msg::OkOnly + Msg::Exclamation, s.ApplicationTitle);
         return false;
     }

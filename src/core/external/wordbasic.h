@@ -16,6 +16,8 @@ public:
 
     // The dictionary to use for a page: its lang, else the user's language, else en_US.
     static QStringList languagesFor(const QString& html, const QString& locale);
+    // The Debian package that holds the Hunspell dictionary of a language ("en_US").
+    static QString dictionaryPackageFor(const QString& language);
 
 private:
     bool toolsSpelling();

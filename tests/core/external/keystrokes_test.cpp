@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"{LEFT 3}", "Left Left Left"}, KeysCase{"{%}{+}{{}{}}", "'%+{}'"},
                       KeysCase{"%{F4}", "Alt_L+ F4 Alt_L-"}, KeysCase{"", ""},
                       KeysCase{"%", nullptr}, KeysCase{"%(VR", nullptr}, KeysCase{"{Enter", nullptr},
-                      KeysCase{"{Nokey}", nullptr}, KeysCase{"a)b", nullptr}, KeysCase{"{}", nullptr}));
+                      KeysCase{"{Nokey}", nullptr}, KeysCase{"a)b", nullptr}, KeysCase{"{}", nullptr},
+                      KeysCase{"%)", nullptr}, KeysCase{"(a)(b)", "'ab'"}, KeysCase{"+(a%(b)c)", "Shift_L+ a Alt_L+ b Alt_L- c Shift_L-"}));
 
 TEST(Keystrokes, LiteralTextKeepsTheNotationsCharacters)
 {
@@ -46,3 +47,23 @@ TEST(Keystrokes, LiteralTextKeepsTheNotationsCharacters)
 }
 
 } // namespace
+
+TEST(Keystrokes, DeepNestingIsParsedWithoutRecursion)
+{
+    const int depth = 20000;
+    // Malformed (never closed): nothing is sent, and no crash.
+    EXPECT_FALSE(parseKeystrokes(QString(depth, '(')).has_value());
+    EXPECT_FALSE(parseKeystrokes(QString(depth, '%') + "(").has_value());
+
+    // Well-formed: every held modifier is released, innermost first.
+    QString notation;
+    for (int i = 0; i < depth; ++i)
+        notation += i % 2 ? "%(" : "(";
+    notation += "a" + QString(depth, ')');
+    const std::optional<KeySequence> keys = parseKeystrokes(notation);
+    ASSERT_TRUE(keys.has_value());
+    ASSERT_EQ(keys->size(), depth + 1);
+    EXPECT_EQ(keys->at(depth / 2), (KeyAction{KeyAction::Press, "a"}));
+    EXPECT_EQ(keys->first(), (KeyAction{KeyAction::Down, "Alt_L"}));
+    EXPECT_EQ(keys->last(), (KeyAction{KeyAction::Up, "Alt_L"}));
+}

@@ -40,6 +40,15 @@ TEST(HtmlWords, OnlyThePagesTextIsChecked)
         {"a < b &bogus; c", "a|b|bogus|c"},
         {"unclosed <B attr=\"x", "unclosed"},
         {"don't 'quoted'", "don't|quoted"},
+        // In source order, also when a title sits inside a word or a tag is left open.
+        {"wr<B TITLE=\"Helo\">od</B> x", "wrod|Helo|x"},
+        {"wr<B TITLE=\"Helo wrold", "wr|Helo|wrold"},
+        // Addresses are skipped as tags are.
+        {"see http://www.examle.com/pgae.htm now", "see|now"},
+        {"at https://Examle.org, ftp://fiels.net or www.teh.net.", "at|or"},
+        {"<A HREF=\"mailto:ann@hoem.org\">mailto:ann@hoem.org</A> or bob.smyth@mial.co.uk!", "or"},
+        {"(Wrtie ann@hoem.org) but not an @ sign or a@b", "Wrtie|but|not|an|sign|or|a|b"},
+        {"<IMG ALT=\"Logo www.acme.com\"> wwwdot", "Logo|wwwdot"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wordsOf(QString::fromUtf8(c.html)), QString::fromUtf8(c.words)) << c.html;
@@ -162,7 +171,7 @@ TEST_F(SpellTest, SpellingDialogCorrectsWordsAndLeavesTagsAlone)
         asked.push_back(d.NotInDictionary);
         EXPECT_EQ(d.ContextBefore, "Hello");
         EXPECT_EQ(d.ContextAfter, "the wrold is Helo Zorp Qux");
-        d.change();  // wr|old split by tags: one word
+        d.change();  // wr|old split by tags: one word, changed where it differs
         asked.push_back(d.NotInDictionary);
         d.ignore();  // the second "wrold" stays
         asked.push_back(d.NotInDictionary);
@@ -175,7 +184,7 @@ TEST_F(SpellTest, SpellingDialogCorrectsWordsAndLeavesTagsAlone)
     t.run("mnuSpeller");
     EXPECT_EQ(asked, (std::vector<QString>{"Helo", "wrold", "wrold", "Zorp", "Qux"}));
     EXPECT_EQ(t.text().text(),
-              "<P CLASS=\"Helo\">Hello <B>world</B>, the wrold is <I>Hello</I> Zorp Qux Qux.</P>");
+              "<P CLASS=\"Helo\">Hello <B>wor</B>ld, the wrold is <I>Hello</I> Zorp Qux Qux.</P>");
     EXPECT_EQ(dictionaries.personal, QStringList{"Zorp"});
     ASSERT_EQ(t.shell.messages.size(), 1u);
     EXPECT_EQ(t.shell.messages[0].prompt, "The spelling check is complete.");
@@ -203,6 +212,26 @@ TEST_F(SpellTest, MissingDictionaryIsReported)
     ASSERT_EQ(t.shell.messages.size(), 1u);
     EXPECT_TRUE(t.shell.messages[0].prompt.startsWith("No spelling dictionary for the language \"fr\""));
     EXPECT_EQ(t.text().text(), "<HTML LANG=\"fr\"><P>Bonjour</P></HTML>");
+
+    t.shell.messages.clear();
+    t.text().setText("<P>Hello</P>");
+    dictionaries.installed.clear();
+    t.run("mnuSpeller");
+    ASSERT_EQ(t.shell.messages.size(), 1u);
+    EXPECT_EQ(t.shell.messages[0].prompt,
+              "No spelling dictionary for the language \"en_US\" is installed, so the text was not checked. "
+              "Install a Hunspell dictionary for it (the package hunspell-en-us, for example) and try again.");
+}
+
+TEST(SpellingLanguage, DictionaryPackagesAreDebians)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "hunspell-en-us"}, {"en_GB", "hunspell-en-gb"}, {"en", "hunspell-en-us"},
+        {"en_IE", "hunspell-en-us"}, {"de_CH", "hunspell-de-ch"}, {"de", "hunspell-de-de"},
+        {"pt_BR", "hunspell-pt-br"}, {"fr_FR", "hunspell-fr"},    {"nl", "hunspell-nl"},
+    };
+    for (const auto& [language, package] : cases)
+        EXPECT_EQ(WordBasic::dictionaryPackageFor(language), package) << language;
 }
 
 TEST_F(SpellTest, OtherSpellerAsksToSaveAModifiedDocument)
@@ -233,7 +262,7 @@ TEST_F(SpellTest, OtherSpellerAsksToSaveAModifiedDocument)
         t.run("mnuSpellexe");
         ASSERT_EQ(t.shell.messages.size(), 1u);
         const QString lead = "Before you use the speller, you must save the document.  ";
-        EXPECT_EQ(t.shell.messages[0].prompt, *c.fileName ? lead + "OK to save the /HOME/ANN/PAGE.HTM file now?"
+        EXPECT_EQ(t.shell.messages[0].prompt, *c.fileName ? lead + "OK to save the /home/ann/page.htm file now?"
                                                           : lead + "OK to save the file now?");
         EXPECT_EQ(t.shell.messages[0].style, Msg::YesNoCancel + Msg::Question);
         EXPECT_EQ(t.shell.messages[0].title, "Speller");
