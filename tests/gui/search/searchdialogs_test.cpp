@@ -35,17 +35,21 @@ struct SearchDialogsGui : ::testing::Test {
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
+    static QWidget* visibleForm(const char* name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        return nullptr;
+    }
     QWidget* waitForForm(const char* name)
     {
-        QWidget* form = nullptr;
-        for (int i = 0; i < 100 && !form; ++i) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(name) && w->isVisible())
-                    form = w;
-            if (!form)
-                QTest::qWait(10);
-        }
-        return form;
+        (void)QTest::qWaitFor([name] { return visibleForm(name) != nullptr; }, 1000);
+        return visibleForm(name);
+    }
+    bool waitUntilGone(const char* name)
+    {
+        return QTest::qWaitFor([name] { return visibleForm(name) == nullptr; }, 1000);
     }
     void waitUntilActive(QWidget* form)
     {
@@ -130,7 +134,7 @@ TEST_F(SearchDialogsGui, F8StartNextAndReplaceThroughTheWidgets)
 
     in<QPushButton>(form, "OKbutton(1)")->click();
     settle();
-    EXPECT_EQ(waitForForm("Replaceform"), nullptr);
+    EXPECT_TRUE(waitUntilGone("Replaceform"));
 }
 
 TEST_F(SearchDialogsGui, ReplaceAllThroughTheWidgetsIsOneUndoStep)

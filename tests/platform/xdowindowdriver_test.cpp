@@ -8,13 +8,14 @@
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <csignal>
+#include <poll.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -89,7 +90,9 @@ QString receivedKeys(Display* d, Window window, const QString& last)
     clock.start();
     while (clock.elapsed() < 5000 && (received.isEmpty() || received.last() != last)) {
         if (!XPending(d)) {
-            QThread::msleep(10);
+            // Sleeps until the server writes to the connection (or the time is up).
+            pollfd connection{ConnectionNumber(d), POLLIN, 0};
+            poll(&connection, 1, int(std::max<qint64>(5000 - clock.elapsed(), 1)));
             continue;
         }
         XEvent e;
