@@ -84,7 +84,6 @@ void BM_FindMissing_Memory(benchmark::State& state)
 }
 BENCHMARK(BM_FindMissing_Memory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-
 // Replace All on a 10 MB page with 8,000 occurrences, on the real edit control: one pass
 // over the text and one edit, whatever the number of hits.
 class ReplaceBenchShell : public BenchShell {

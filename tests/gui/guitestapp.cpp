@@ -2,9 +2,9 @@
 
 #include "app/masterform.h"
 
-#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 GuiTestApp::GuiTestApp()

@@ -16,9 +16,9 @@ public:
     static constexpr int Height = 2310;
     enum Button { StartNext = 0, Close = 1, Replace = 2, ReplaceAll = 3 };
 
-    QString Replacebox0;         // `Replacebox(0)`: the text to find
-    QString Replacebox1;         // `Replacebox(1)`: the replacement
-    QString comments;            // the status line; kept until the dialog unloads
+    QString Replacebox0; // `Replacebox(0)`: the text to find
+    QString Replacebox1; // `Replacebox(1)`: the replacement
+    QString comments;    // the status line; kept until the dialog unloads
 
     QString statusLine() const override { return comments; }
 
@@ -38,7 +38,7 @@ private:
 // one pass. count receives the number replaced; first and end the span of text that
 // changed (both 0 when nothing did).
 struct ReplaceAllResult {
-    QString replaced;  // the new text of [first, end)
+    QString replaced; // the new text of [first, end)
     int count = 0;
     int first = 0;
     int end = 0;

@@ -16,9 +16,9 @@ public:
     static constexpr int Height = 1680;
     enum From { Top = 0, InsertionPoint = 1 };
 
-    QString searchbox0;          // `searchbox(0)`
-    int Option1 = Top;           // the selected option of `Option1`
-    QString Comments;            // the status line
+    QString searchbox0; // `searchbox(0)`
+    int Option1 = Top;  // the selected option of `Option1`
+    QString Comments;   // the status line
 
     QString statusLine() const override { return Comments; }
 

@@ -4,9 +4,7 @@
 #include "app/session.h"
 #include "app/shell.h"
 
-SearchFormModel::SearchFormModel(const QString& formName, Session& session) : FormModel(formName), m_session(session)
-{
-}
+SearchFormModel::SearchFormModel(const QString& formName, Session& session) : FormModel(formName), m_session(session) {}
 
 void SearchFormModel::show()
 {
@@ -28,7 +26,10 @@ void SearchFormModel::reset()
     m_loaded = false;
 }
 
-EditBuffer* SearchFormModel::textBox() const { return m_session.shell().activeChildTextBox(); }
+EditBuffer* SearchFormModel::textBox() const
+{
+    return m_session.shell().activeChildTextBox();
+}
 
 void SearchFormModel::reportNotFound()
 {

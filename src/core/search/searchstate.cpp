@@ -35,6 +35,12 @@ void FindNextOrReplace(Session& s, int action)
     state.replaceform.reportNotFound();
 }
 
-void runSearchCommand(Session& s) { s.ext<SearchState>().searchform.show(); }
+void runSearchCommand(Session& s)
+{
+    s.ext<SearchState>().searchform.show();
+}
 
-void runReplaceCommand(Session& s) { s.ext<SearchState>().replaceform.show(); }
+void runReplaceCommand(Session& s)
+{
+    s.ext<SearchState>().replaceform.show();
+}

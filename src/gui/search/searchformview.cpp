@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-SearchFormView::SearchFormView(SearchFormModel& model, const QString& formName, const QString& title,
-                               int heightTwips, QWidget* parent)
+SearchFormView::SearchFormView(SearchFormModel& model, const QString& formName, const QString& title, int heightTwips,
+                               QWidget* parent)
     : QDialog(parent), m_model(model)
 {
     setObjectName(formName);

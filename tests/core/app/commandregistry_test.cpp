@@ -17,8 +17,8 @@ namespace {
 
 struct CommandNames : ::testing::Test {
     TestSession t;
-    QSet<QString> menuNames;  // every entry and title of the menu table
-    QSet<QString> menus;      // the names that hold entries (titles and submenus)
+    QSet<QString> menuNames; // every entry and title of the menu table
+    QSet<QString> menus;     // the names that hold entries (titles and submenus)
 
     void SetUp() override
     {
@@ -35,8 +35,8 @@ struct CommandNames : ::testing::Test {
     // A name a command may be run by: a real menu entry with a handler.
     void expectRunnableEntry(const QString& name, const QString& from)
     {
-        EXPECT_TRUE(menuNames.contains(name)) << from.toStdString() << " names " << name.toStdString()
-                                              << ", which the menu table does not hold";
+        EXPECT_TRUE(menuNames.contains(name))
+            << from.toStdString() << " names " << name.toStdString() << ", which the menu table does not hold";
         EXPECT_TRUE(registered(name)) << from.toStdString() << " names " << name.toStdString()
                                       << ", which has no handler";
     }

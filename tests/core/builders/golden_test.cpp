@@ -33,7 +33,8 @@ std::vector<GoldenCase> goldenCases()
     std::vector<GoldenCase> cases;
     const QDir root(QStringLiteral(TAGLOOM_FIXTURES_DIR "/golden"));
     for (const QString& builder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
-        for (const QString& name : QDir(root.filePath(builder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        for (const QString& name :
+             QDir(root.filePath(builder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
             cases.push_back({builder, name});
     return cases;
 }
@@ -187,9 +188,9 @@ void runFramesStep(FramesDesigner& f, const Step& s)
     }
 }
 
-const QHash<QString, int> MailtoWords{{"type", 1},     {"email", 1}, {"submit", 1}, {"reset", 1},
-                                      {"key", 2},      {"cell", 3},  {"multiple", 1}, {"size", 1},
-                                      {"cols", 1},     {"rows", 1},  {"ok", 0}};
+const QHash<QString, int> MailtoWords{{"type", 1}, {"email", 1}, {"submit", 1},   {"reset", 1},
+                                      {"key", 2},  {"cell", 3},  {"multiple", 1}, {"size", 1},
+                                      {"cols", 1}, {"rows", 1},  {"ok", 0}};
 
 void runMailtoStep(MailtoForm& m, const Step& s)
 {

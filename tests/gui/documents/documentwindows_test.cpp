@@ -132,7 +132,7 @@ TEST(DocumentFilesGui, FileDialogShowsDescriptionsAsWrittenAndMatchesLongFormsIn
             return files;
         };
         const QStringList pages{"a.htm", "b.HTML", "c.Htm"};
-        (void)QTest::qWaitFor([&] { return listedFiles() == pages; }, 3000);  // checked below
+        (void)QTest::qWaitFor([&] { return listedFiles() == pages; }, 3000); // checked below
         shown = listedFiles();
         static_cast<QDialog*>(dialog)->reject();
     });
