@@ -10,6 +10,7 @@
 #include "search/replacedialog.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -84,8 +85,8 @@ void BM_FindMissing_Memory(benchmark::State& state)
 }
 BENCHMARK(BM_FindMissing_Memory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Replace All on a 10 MB page with 8,000 occurrences, on the real edit control: one pass
-// over the text and one edit, whatever the number of hits.
+// Replace All on a 10 MB page with 8,000 (and 40,000) occurrences, on the real edit control:
+// one pass over the text and one edit, whatever the number of hits.
 class ReplaceBenchShell : public BenchShell {
 public:
     EditBuffer* activeChildTextBox() override { return box; }
@@ -96,7 +97,7 @@ void BM_ReplaceAll_Scintilla(benchmark::State& state)
 {
     application();
     constexpr int PageChars = 10 * 1024 * 1024;
-    constexpr int Hits = 8000;
+    const int Hits = int(state.range(0));
     const QString plain = QStringLiteral("<P>The quick brown fox jumps over the lazy dog, again and again.</P>\r\n");
     const QString marked = QStringLiteral("<P>The quick brown fox jumps over the lazy <B>dog</B>, once more.</P>\r\n");
     QString page;
@@ -125,10 +126,10 @@ void BM_ReplaceAll_Scintilla(benchmark::State& state)
         state.ResumeTiming();
         dialog.okButton(ReplaceDialog::ReplaceAll);
     }
-    if (dialog.comments != QStringLiteral("8,000 replaced."))
+    if (dialog.comments != QLocale(QLocale::English).toString(Hits) + QStringLiteral(" replaced."))
         state.SkipWithError(qPrintable(dialog.comments));
     state.counters["chars"] = double(page.size());
 }
-BENCHMARK(BM_ReplaceAll_Scintilla)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ReplaceAll_Scintilla)->Arg(8000)->Arg(40000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
