@@ -2,9 +2,9 @@
 
 #include "app/masterform.h"
 
-#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTest>
 
 GuiTestApp::GuiTestApp()
@@ -27,23 +27,50 @@ Masterform* GuiTestApp::activeForm() const
     return qobject_cast<Masterform*>(app->mainWindow().activeChild());
 }
 
+namespace {
+
+// Waits for the Show of the next modal window, then hands it to fn from the event loop that
+// window runs (the one its exec() starts).
+class ModalWatcher : public QObject {
+public:
+    ModalWatcher(std::function<void(QWidget*)> fn, int timeoutMs) : m_fn(std::move(fn))
+    {
+        qApp->installEventFilter(this);
+        // Gives up when no modal window came.
+        m_timeout.setSingleShot(true);
+        connect(&m_timeout, &QTimer::timeout, this, &QObject::deleteLater);
+        m_timeout.start(timeoutMs);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow() || !widget->isModal())
+            return false;
+        qApp->removeEventFilter(this);
+        m_timeout.stop();
+        QPointer<QWidget> modal(widget);
+        QTimer::singleShot(0, this, [this, modal] {
+            if (modal && modal->isVisible())
+                m_fn(modal);
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_fn;
+    QTimer m_timeout;
+};
+
+} // namespace
+
 void whenModalShows(std::function<void(QWidget*)> fn, int timeoutMs)
 {
-    auto* timer = new QTimer;
-    auto started = std::make_shared<QElapsedTimer>();
-    started->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, fn, started, timeoutMs] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            fn(modal);
-        } else if (started->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(10);
+    new ModalWatcher(std::move(fn), timeoutMs);
 }
 
 void settle()

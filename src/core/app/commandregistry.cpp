@@ -15,3 +15,10 @@ bool CommandRegistry::run(const QString& name) const
     handler();
     return true;
 }
+
+QStringList CommandRegistry::names() const
+{
+    QStringList list = m_handlers.keys();
+    list.sort();
+    return list;
+}

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // The handler of every named command: menu entries by objectName (`mnuBold`), menu-title
@@ -12,6 +13,8 @@ public:
 
     void add(const QString& name, Handler handler);
     bool has(const QString& name) const { return m_handlers.contains(name); }
+    // Every name a handler is registered under, sorted.
+    QStringList names() const;
     // Runs the command; false when none is registered under that name.
     bool run(const QString& name) const;
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<ToolbarImageEntry, 17> Images{{
+constexpr std::array<ToolbarImageEntry, ToolbarImageCount> Images{{
     {"New file", "mnuNew"},
     {"Open existing file", "mnuOpen"},
     {"Save File", "mnuSave"},
@@ -30,7 +30,7 @@ constexpr std::array<ToolbarImageEntry, 17> Images{{
 }};
 
 // The context menu's entries and the commands they share.
-constexpr std::array<std::pair<const char*, const char*>, 9> ContextEntries{{
+const std::vector<ContextEntry> ContextEntries{
     {"popcut", "mnuCut"},
     {"popcopy", "mnuCopy"},
     {"poppaste", "mnuPaste"},
@@ -40,11 +40,13 @@ constexpr std::array<std::pair<const char*, const char*>, 9> ContextEntries{{
     {"poppara", "mnuParagraph2"},
     {"popcenter", "mnuCentered"},
     {"mnuTemp", "mnuUsetemplate"},
-}};
+};
 
 } // namespace
 
 const ToolbarImageEntry& toolbarImage(int index) { return Images.at(size_t(index)); }
+
+const std::vector<ContextEntry>& contextEntries() { return ContextEntries; }
 
 void rotateWindows(Session& s)
 {

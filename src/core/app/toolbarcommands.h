@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class Session;
 
@@ -13,8 +14,17 @@ struct ToolbarImageEntry {
 
 constexpr int RotateWindowsImage = 12;
 
+constexpr int ToolbarImageCount = 17;
+
 // The entry of image 0..16.
 const ToolbarImageEntry& toolbarImage(int index);
+
+// A context-menu entry and the menu entry whose command it runs.
+struct ContextEntry {
+    const char* entry;
+    const char* command;
+};
+const std::vector<ContextEntry>& contextEntries();
 
 // The active document's window (through the table) goes behind the other child windows.
 void rotateWindows(Session& session);

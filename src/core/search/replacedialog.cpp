@@ -1,30 +1,30 @@
 #include "replacedialog.h"
 
 #include "searchstate.h"
-#include "app/blanks.h"
 
+#include "app/blanks.h"
 #include "app/controlname.h"
 #include "app/editbuffer.h"
 #include "app/messagebox.h"
 #include "app/session.h"
 #include "app/shell.h"
 
-ReplaceDialog::ReplaceDialog(Session& session) : FormModel(QStringLiteral("Replaceform")), m_session(session) {}
+#include <QLocale>
 
-void ReplaceDialog::reset()
+ReplaceDialog::ReplaceDialog(Session& session) : SearchFormModel(QStringLiteral("Replaceform"), session) {}
+
+void ReplaceDialog::resetEntries()
 {
     Replacebox0.clear();
     Replacebox1.clear();
-    Sensitivecheck = false;
     comments.clear();
-    m_loaded = false;
 }
 
 void ReplaceDialog::load()
 {
     reset();
-    m_loaded = true;
-    if (EditBuffer* box = m_session.shell().activeChildTextBox())
+    markLoaded();
+    if (EditBuffer* box = textBox())
         Replacebox0 = box->selText();
     emit changed();
 }
@@ -32,13 +32,13 @@ void ReplaceDialog::load()
 void ReplaceDialog::activate()
 {
     emit focusRequested(arrayName("Replacebox", Replacebox0.isEmpty() ? 0 : 1));
-    if (EditBuffer* box = m_session.shell().activeChildTextBox())
+    if (EditBuffer* box = textBox())
         box->setSelStart(0);
 }
 
 void ReplaceDialog::okButton(int index)
 {
-    if (index == 1) {
+    if (index == Close) {
         close();
         return;
     }
@@ -50,11 +50,49 @@ void ReplaceDialog::okButton(int index)
     SearchState& state = m_session.ext<SearchState>();
     state.SearchText = Replacebox0;
     state.ReplaceText = Replacebox1;
-    FindNextOrReplace(m_session, index);
+    if (index == ReplaceAll)
+        replaceAll(state.SearchText, state.ReplaceText);
+    else
+        FindNextOrReplace(m_session, index);
 }
 
-void ReplaceDialog::close()
+void ReplaceDialog::replaceAll(const QString& find, const QString& with)
 {
-    reset();
-    unload();
+    EditBuffer* box = textBox();
+    if (!box || box->length() == 0)
+        return;
+    const ReplaceAllResult r = replaceEvery(box->text(), find, with, caseSensitivity());
+    if (r.count == 0) {
+        reportNotFound();
+        return;
+    }
+    // One edit from the first occurrence to the end of the last: one undo step, and the
+    // caret lands behind the last replacement.
+    box->setSelStart(r.first);
+    box->setSelLength(r.end - r.first);
+    box->setSelText(r.replaced);
+    m_session.markActiveModified();
+    comments = QLocale(QLocale::English).toString(r.count) + QStringLiteral(" replaced.");
+    emit changed();
+}
+
+ReplaceAllResult replaceEvery(const QString& text, const QString& find, const QString& with, Qt::CaseSensitivity cs)
+{
+    ReplaceAllResult r;
+    if (find.isEmpty())
+        return r;
+    qsizetype at = text.indexOf(find, 0, cs);
+    if (at < 0)
+        return r;
+    r.first = int(at);
+    qsizetype copied = at;
+    while (at >= 0) {
+        r.replaced += QStringView(text).mid(copied, at - copied);
+        r.replaced += with;
+        ++r.count;
+        copied = at + find.size();
+        at = text.indexOf(find, copied, cs);
+    }
+    r.end = int(copied);
+    return r;
 }

@@ -1,27 +1,20 @@
 #pragma once
 
-#include <QDialog>
+#include "searchformview.h"
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
 class ReplaceDialog;
 
-// The Replace dialog (`Replaceform`, "Text Replace"): modeless and topmost near the
-// screen's top-left corner.
-class ReplaceDialogView : public QDialog {
+// The Replace dialog (`Replaceform`, "Text Replace").
+class ReplaceDialogView : public SearchFormView {
     Q_OBJECT
 public:
     ReplaceDialogView(ReplaceDialog& model, QWidget* parent);
 
-    void reject() override;
-
 private:
-    void refresh();
+    void refreshEntries() override;
 
     ReplaceDialog& m_model;
     QLineEdit* m_find;
     QLineEdit* m_with;
-    QCheckBox* m_matchCase;
-    QLabel* m_comments;
 };

@@ -35,7 +35,7 @@ TEST_F(ReplaceDialogTest, BothTextsAreNeeded)
 {
     const std::pair<const char*, const char*> cases[] = {{"", "x"}, {"a", ""}, {"a", "   "}, {"  ", "b"}};
     for (const auto& [find, with] : cases) {
-        for (int button : {0, 2}) {
+        for (int button : {0, 2, 3}) {
             SCOPED_TRACE(testing::Message() << '"' << find << "\" \"" << with << "\" button " << button);
             open("a cat", find, with);
             t.shell.messages.clear();
@@ -155,6 +155,78 @@ TEST_F(ReplaceDialogTest, EmptyDocumentOrNoTextBoxDoNothing)
     EXPECT_EQ(text().text(), "x x");
     EXPECT_EQ(selection(), std::pair(0, 1));
     EXPECT_EQ(t.shell.beeps, 0);
+}
+
+TEST_F(ReplaceDialogTest, ReplaceAllReplacesEveryOccurrenceFromTheTop)
+{
+    struct Case {
+        const char* text;
+        const char* find;
+        const char* with;
+        bool matchCase;
+        const char* result;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"a cat, A CAT, a Cat", "cat", "dog", false, "a dog, A dog, a dog", "3 replaced."},
+        {"a cat, A CAT, a Cat", "cat", "dog", true, "a dog, A CAT, a Cat", "1 replaced."},
+        {"catcat", "cat", "dog", true, "dogdog", "2 replaced."},
+        // Left to right, not overlapping, and a replacement is never matched again.
+        {"aaaaa", "aa", "a", true, "aaa", "2 replaced."},
+        {"xaxa", "a", "ab", true, "xabxab", "2 replaced."},
+        {"<P>\r\n<P>", "<p>", "<P ALIGN=CENTER>", false, "<P ALIGN=CENTER>\r\n<P ALIGN=CENTER>", "2 replaced."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        open(c.text, c.find, c.with);
+        dialog().Sensitivecheck = c.matchCase;
+        // Wherever the caret is: the walk starts at the top.
+        text().setSelStart(text().length());
+        dialog().okButton(ReplaceDialog::ReplaceAll);
+        EXPECT_EQ(text().text(), c.result);
+        EXPECT_EQ(dialog().comments, c.status);
+        EXPECT_TRUE(t.s().isModified(doc));
+        EXPECT_EQ(t.shell.beeps, 0);
+        dialog().okButton(ReplaceDialog::Close);
+    }
+}
+
+TEST_F(ReplaceDialogTest, ReplaceAllIsOneUndoStepAndCountsWithSeparators)
+{
+    QString page;
+    for (int i = 0; i < 7940; ++i)
+        page += QStringLiteral("<B>x</B> ");
+    const QString original = "<HTML>" + page + "</HTML>";
+    open(original, "<B>", "<STRONG>");
+    dialog().okButton(ReplaceDialog::ReplaceAll);
+    EXPECT_EQ(dialog().comments, "7,940 replaced.");
+    EXPECT_EQ(text().text().count("<STRONG>"), 7940);
+    EXPECT_EQ(text().text().count("<B>"), 0);
+    // The caret rests behind the last replacement.
+    EXPECT_EQ(text().selStart(), text().text().lastIndexOf("<STRONG>") + 8);
+    EXPECT_EQ(text().selLength(), 0);
+    ASSERT_TRUE(text().canUndo());
+    text().undo();
+    EXPECT_EQ(text().text(), original);
+}
+
+TEST_F(ReplaceDialogTest, ReplaceAllWithoutAnOccurrenceChangesNothing)
+{
+    open("a cat", "CAT", "dog");
+    dialog().Sensitivecheck = true;
+    dialog().okButton(ReplaceDialog::ReplaceAll);
+    EXPECT_EQ(text().text(), "a cat");
+    EXPECT_FALSE(t.s().isModified(doc));
+    EXPECT_EQ(t.shell.beeps, 1);
+    EXPECT_EQ(dialog().comments, "Not found");
+
+    // Nothing to replace in: no text box, or an empty one.
+    t.shell.frameDesignerActive = true;
+    dialog().okButton(ReplaceDialog::ReplaceAll);
+    t.shell.frameDesignerActive = false;
+    text().setText("");
+    dialog().okButton(ReplaceDialog::ReplaceAll);
+    EXPECT_EQ(t.shell.beeps, 1);
 }
 
 } // namespace

@@ -73,8 +73,8 @@ TEST(GridViewGui, TheHeaderRowStaysInViewWhileTheOthersScroll)
     const int x = view.columnWidth(0) / 2;
 
     ASSERT_TRUE(grid.setTopRow(20));
-    QTest::qWait(0);
     // Row 20 is the first row seen below the header, and the top of the view is the header.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.visualRect(view.model()->index(20, 0)).top() == header; }, 1000));
     EXPECT_EQ(view.visualRect(view.model()->index(20, 0)).top(), header);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(x, header / 2));
     EXPECT_EQ(grid.row(), 1);  // a click on the header moves nothing

@@ -119,6 +119,7 @@ TEST_F(DialogsGui, RuleDialogFiltersTheWidthKeys)
         // Keys go where a user's keys go: to the focused combo box, which hands them on.
         QComboBox* combo = child<QComboBox>(f, "widthbox");
         QLineEdit* width = combo->lineEdit();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
         combo->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), combo);
         width->selectAll();

@@ -120,19 +120,25 @@ TEST(DocumentFilesGui, FileDialogShowsDescriptionsAsWrittenAndMatchesLongFormsIn
         auto* list = dialog->findChild<QAbstractItemView*>("listView");
         ASSERT_NE(list, nullptr);
         QAbstractItemModel* model = list->model();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(list->rootIndex()) >= 3; }, 3000));
-        QTest::qWait(100);
-        for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
-            const QString name = model->index(r, 0, list->rootIndex()).data().toString();
-            if (QFileInfo(g.dir.filePath(name)).isFile())
-                shown << name;
-        }
+        // The listing fills in from a thread: wait until it shows the pages and only them.
+        auto listedFiles = [&] {
+            QStringList files;
+            for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
+                const QString name = model->index(r, 0, list->rootIndex()).data().toString();
+                if (QFileInfo(g.dir.filePath(name)).isFile())
+                    files << name;
+            }
+            files.sort();
+            return files;
+        };
+        const QStringList pages{"a.htm", "b.HTML", "c.Htm"};
+        (void)QTest::qWaitFor([&] { return listedFiles() == pages; }, 3000); // checked below
+        shown = listedFiles();
         static_cast<QDialog*>(dialog)->reject();
     });
     g.action("mnuOpen")->trigger();
     settle();
     EXPECT_EQ(filters, QStringList({"HTML(*.htm)", "Text(*.txt"}));
-    shown.sort();
     EXPECT_EQ(shown, QStringList({"a.htm", "b.HTML", "c.Htm"}));
     // Cancel closed the window prepared for the file.
     EXPECT_EQ(g.activeForm(), nullptr);

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -73,6 +74,8 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
             recoverIsDefault = recover->isDefault() && recover->text() == "&Recover All";
         EXPECT_EQ(w->findChild<QPushButton*>("DiscardAllButton")->text(), "&Discard All");
         EXPECT_EQ(w->findChild<QPushButton*>("LaterButton")->text(), "&Later");
+        // Alt+R is a shortcut of the dialog, which takes keys once it is active.
+        QApplication::setActiveWindow(w);
         QTest::keyClick(w, Qt::Key_R, Qt::AltModifier);
     });
     const QStringList recovered = runStartupRecovery(t.s());

@@ -35,17 +35,21 @@ struct SearchDialogsGui : ::testing::Test {
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
+    static QWidget* visibleForm(const char* name)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(name) && w->isVisible())
+                return w;
+        return nullptr;
+    }
     QWidget* waitForForm(const char* name)
     {
-        QWidget* form = nullptr;
-        for (int i = 0; i < 100 && !form; ++i) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(name) && w->isVisible())
-                    form = w;
-            if (!form)
-                QTest::qWait(10);
-        }
-        return form;
+        (void)QTest::qWaitFor([name] { return visibleForm(name) != nullptr; }, 1000);
+        return visibleForm(name);
+    }
+    bool waitUntilGone(const char* name)
+    {
+        return QTest::qWaitFor([name] { return visibleForm(name) == nullptr; }, 1000);
     }
     void waitUntilActive(QWidget* form)
     {
@@ -130,7 +134,37 @@ TEST_F(SearchDialogsGui, F8StartNextAndReplaceThroughTheWidgets)
 
     in<QPushButton>(form, "OKbutton(1)")->click();
     settle();
-    EXPECT_EQ(waitForForm("Replaceform"), nullptr);
+    EXPECT_TRUE(waitUntilGone("Replaceform"));
+}
+
+TEST_F(SearchDialogsGui, ReplaceAllThroughTheWidgetsIsOneUndoStep)
+{
+    const QString original = QString::fromUtf8("<P>Café cat</P>\r\n<P>CAT, cat\u00e9</P>");
+    editor->setText(original);
+    QTest::keyClick(editor, Qt::Key_F8);
+    QWidget* form = waitForForm("Replaceform");
+    ASSERT_NE(form, nullptr);
+    waitUntilActive(form);
+    auto* replace = in<QPushButton>(form, "OKbutton(2)");
+    auto* all = in<QPushButton>(form, "OKbutton(3)");
+    ASSERT_TRUE(replace && all);
+    EXPECT_EQ(all->text(), "Replace &All");
+    // It comes after Replace, on the screen and for the Tab key.
+    EXPECT_GT(all->y(), replace->y());
+    EXPECT_LT(all->y(), in<QPushButton>(form, "OKbutton(1)")->y());
+    EXPECT_EQ(replace->nextInFocusChain(), all);
+
+    QTest::keyClicks(in<QLineEdit>(form, "Replacebox(0)"), "cat");
+    QTest::keyClicks(in<QLineEdit>(form, "Replacebox(1)"), "dog");
+    all->click();
+    EXPECT_EQ(editor->text(), QString::fromUtf8("<P>Café dog</P>\r\n<P>dog, dog\u00e9</P>"));
+    EXPECT_EQ(in<QLabel>(form, "comments")->text(), "3 replaced.");
+    EXPECT_TRUE(t.s().isModified(t.s().ActiveDocument));
+    EXPECT_EQ(editor->selText(), "");
+    EXPECT_EQ(editor->selStart(), int(editor->text().lastIndexOf("dog")) + 3);
+    ASSERT_TRUE(editor->canUndo());
+    editor->undo();
+    EXPECT_EQ(editor->text(), original);
 }
 
 TEST_F(SearchDialogsGui, SearchingInPiecesMatchesAWholeTextSearch)

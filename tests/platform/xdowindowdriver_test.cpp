@@ -8,8 +8,8 @@
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <X11/Xatom.h>
@@ -17,9 +17,11 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <thread>
 #include <string>
 #include <sys/prctl.h>
@@ -95,7 +97,9 @@ QString receivedKeys(Display* d, Window window, const QString& last)
     clock.start();
     while (clock.elapsed() < 5000 && (received.isEmpty() || received.last() != last)) {
         if (!XPending(d)) {
-            QThread::msleep(10);
+            // Sleeps until the server writes to the connection (or the time is up).
+            pollfd connection{ConnectionNumber(d), POLLIN, 0};
+            poll(&connection, 1, int(std::max<qint64>(5000 - clock.elapsed(), 1)));
             continue;
         }
         XEvent e;

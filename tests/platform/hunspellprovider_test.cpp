@@ -2,8 +2,8 @@
 #include "programstarter.h"
 
 #include <QFile>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,9 +46,7 @@ TEST(ProgramStarter, ReportsTheSystemsReason)
     const ProgramStarter::Result touched = starter.start("/usr/bin/touch", {marker});
     ASSERT_TRUE(touched.started) << touched.error.toStdString();
     EXPECT_GT(touched.processId, 0);
-    for (int i = 0; i < 200 && !QFile::exists(marker); ++i)
-        QThread::msleep(10);
-    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_TRUE(QTest::qWaitFor([&marker] { return QFile::exists(marker); }, 5000));
 }
 
 } // namespace
