@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -48,6 +49,26 @@ QWidget* greyStrip(const char* name, int heightTwips, QWidget* parent)
     w->setPalette(pal);
     w->setFixedHeight(Twips::toPxY(heightTwips));
     return w;
+}
+
+// A child window's system menu closes on Ctrl+W as well as Ctrl+F4; two actions on one key
+// make Qt run neither, so the second key of File > Close is left to that entry alone.
+void leaveSecondShortcutsToTheMenus(QMdiSubWindow* frame)
+{
+    QMenu* menu = frame->systemMenu();
+    if (!menu)
+        return;
+    for (QAction* a : menu->actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        const auto taken = [](const QKeySequence& k) {
+            for (const SecondShortcut& s : secondShortcuts())
+                if (k == QKeySequence(s.key))
+                    return true;
+            return false;
+        };
+        if (keys.removeIf(taken) > 0)
+            a->setShortcuts(keys);
+    }
 }
 
 } // namespace
@@ -293,6 +314,7 @@ Masterform* MainWindow::createDocumentWindow()
     auto* form = new Masterform(m_session);
     QMdiSubWindow* frame = m_mdi->addSubWindow(form);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    leaveSecondShortcutsToTheMenus(frame);
     form->attachTo(frame);
     frame->setWindowTitle(form->caption());
     connect(form, &Masterform::captionChanged, this, &MainWindow::updateTitle);
@@ -327,6 +349,7 @@ QMdiSubWindow* MainWindow::addChildWindow(QWidget* content)
 {
     QMdiSubWindow* frame = m_mdi->addSubWindow(content);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    leaveSecondShortcutsToTheMenus(frame);
     frame->show();
     return frame;
 }
