@@ -46,7 +46,7 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
         ASSERT_NE(untitled, nullptr);
         QTest::keyClicks(untitled->editor(), "<P>typed");
         EXPECT_FALSE(QFileInfo::exists(journal.entryPath(0))); // not while the keys come
-        QTRY_VERIFY_WITH_TIMEOUT(entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed", 8000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed"; }, 8000));
 
         openFromCommandLine(t.s(), page);
         settle();
@@ -56,7 +56,8 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
         settle();
         pageText = t.s().openDocument(pageIndex)->textbox().text();
         EXPECT_FALSE(pageText.contains("old body"));
-        QTRY_VERIFY_WITH_TIMEOUT(entryOf(journal, pageIndex) && entryOf(journal, pageIndex)->fileName == page, 8000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return entryOf(journal, pageIndex) && entryOf(journal, pageIndex)->fileName == page; }, 8000));
         EXPECT_EQ(entryOf(journal, pageIndex)->text, pageText.toUtf8());
     }
 
