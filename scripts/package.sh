@@ -53,11 +53,16 @@ else
 fi
 bin=$prefix/bin/tagloom
 
-# A user of our own: settings (a browser chosen once: here a program that only exits), the
+# A user of our own: settings (a browser chosen once), the
 # default application for web pages, and the data folder, all below $work/home.
 home=$work/home
 mkdir -p "$home/config/Tagloom" "$home/data" "$home/pages" "$home/runtime"
-printf '[Defaults]\nBrowser=/usr/bin/true\n' >"$home/config/Tagloom/Tagloom.ini"
+# A browser taken the Netscape way, so F4 writes the preview file (any other browser gets the
+# live preview, which writes nothing); it only exits.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/netscape"
+chmod 755 "$work/bin" "$work/bin/netscape"
+printf '[Defaults]\nBrowser=%s\n' "$work/bin/netscape" >"$home/config/Tagloom/Tagloom.ini"
 printf '<HTML><BODY><P>Hello from the package</P></BODY></HTML>\r\n' >"$home/pages/page.htm"
 [[ $root == yes ]] && chown -R nobody "$home"
 chmod 700 "$home/runtime"
