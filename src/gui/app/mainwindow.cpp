@@ -71,6 +71,9 @@ void leaveSecondShortcutsToTheMenus(QMdiSubWindow* frame)
     }
 }
 
+// The geometry a document window got from its load steps, while it still has it.
+constexpr char LoadGeometry[] = "tagloomLoadGeometry";
+
 } // namespace
 
 MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(session)
@@ -89,6 +92,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     m_tooltipStrip = new TooltipStrip(session.Slogan, screenWidthPx, central);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName("MDIClient");
+    m_mdi->viewport()->installEventFilter(this);
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     m_statusStrip = greyStrip("Picture3", 315, central);
     m_statusbar = new QLabel(m_statusStrip);
@@ -329,8 +333,18 @@ Masterform* MainWindow::createDocumentWindow()
         if (m_session.hideTooltip)
             m_session.hideTooltip();
     });
-    // Load steps: at the frame's top left, the screen's width, its height less 1965 twips;
-    // kept inside the MDI area so the window's edges stay in reach.
+    const QRect load = documentLoadGeometry();
+    frame->setGeometry(load);
+    frame->setProperty(LoadGeometry, load);
+    frame->show();
+    form->focusTextbox();
+    return form;
+}
+
+// Load steps: at the frame's top left, the screen's width, its height less 1965 twips;
+// kept inside the MDI area so the window's edges stay in reach.
+QRect MainWindow::documentLoadGeometry() const
+{
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
     const QSize area = m_mdi->viewport()->size();
     int w = screen.width();
@@ -339,10 +353,33 @@ Masterform* MainWindow::createDocumentWindow()
         w = std::min(w, area.width());
         h = std::min(h, area.height());
     }
-    frame->setGeometry(0, 0, std::max(w, 200), std::max(h, 150));
-    frame->show();
-    form->focusTextbox();
-    return form;
+    return QRect(0, 0, std::max(w, 200), std::max(h, 150));
+}
+
+// The window manager maximizes the main window after it shows, so pages opened at start-up
+// were sized for the smaller area: windows still at their load geometry take the new one.
+// A window the user (or Cascade, Tile) moved or sized keeps what it has.
+void MainWindow::followAreaSize()
+{
+    const QRect load = documentLoadGeometry();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        const QVariant was = sub->property(LoadGeometry);
+        if (!was.isValid() || sub->isMaximized() || sub->isMinimized())
+            continue;
+        if (sub->geometry() != was.toRect()) {
+            sub->setProperty(LoadGeometry, QVariant());
+            continue;
+        }
+        sub->setGeometry(load);
+        sub->setProperty(LoadGeometry, load);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_mdi && watched == m_mdi->viewport())
+        followAreaSize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QMdiSubWindow* MainWindow::addChildWindow(QWidget* content)
