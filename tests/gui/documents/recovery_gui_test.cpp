@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -63,10 +64,17 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
 
     GuiTestApp t;
     ASSERT_TRUE(t.app->startJournal(root));
+    // At start-up the window manager has not yet maximized the main window: the dialog
+    // centres on the screen, as the other dialogs do, not on the small window.
+    t.main().showNormal();
+    t.main().setGeometry(0, 0, 400, 300);
+    settle();
     QString title;
     int rows = 0;
     bool recoverIsDefault = false;
+    QPoint centre;
     whenModalShows([&](QWidget* w) {
+        centre = w->geometry().center();
         title = w->windowTitle();
         if (auto* list = w->findChild<QTreeWidget*>("EntryList"))
             rows = list->topLevelItemCount();
@@ -78,6 +86,8 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
     });
     const QStringList recovered = runStartupRecovery(t.s());
     EXPECT_EQ(title, "Recover Unsaved Work");
+    const QPoint screenCentre = QApplication::primaryScreen()->geometry().center();
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 4) << centre.x() << "," << centre.y();
     EXPECT_EQ(rows, 2);
     EXPECT_TRUE(recoverIsDefault);
     EXPECT_EQ(recovered, QStringList{page});
