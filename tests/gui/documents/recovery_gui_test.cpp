@@ -47,7 +47,8 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
         ASSERT_NE(untitled, nullptr);
         QTest::keyClicks(untitled->editor(), "<P>typed");
         EXPECT_FALSE(QFileInfo::exists(journal.entryPath(0))); // not while the keys come
-        ASSERT_TRUE(QTest::qWaitFor([&] { return entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed"; }, 8000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed"; }, 8000));
 
         openFromCommandLine(t.s(), page);
         settle();

@@ -97,8 +97,9 @@ LoadedImage loadImageFile(const QString& path, bool allFrames)
         file.seek(0);
         reader.setDevice(&file);
         if (!whole) {
-            out.error = QStringLiteral("Cannot open %1: the picture is damaged (the file ends before the picture does).")
-                            .arg(quoted(path));
+            out.error =
+                QStringLiteral("Cannot open %1: the picture is damaged (the file ends before the picture does).")
+                    .arg(quoted(path));
             return out;
         }
     }
