@@ -53,14 +53,16 @@ else
 fi
 bin=$prefix/bin/tagloom
 
-# A user of our own: settings (a browser chosen once: here a program that only exits, named so
-# that the preview goes through the file way), the default application for web pages, and the
-# data folder, all below $work/home.
+# A user of our own: settings (a browser chosen once), the
+# default application for web pages, and the data folder, all below $work/home.
 home=$work/home
-mkdir -p "$home/config/Tagloom" "$home/data" "$home/pages" "$home/runtime" "$home/bin"
-printf '#!/bin/sh\nexit 0\n' >"$home/bin/netscape"
-chmod 755 "$home/bin/netscape"
-printf '[Defaults]\nBrowser=%s\n' "$home/bin/netscape" >"$home/config/Tagloom/Tagloom.ini"
+mkdir -p "$home/config/Tagloom" "$home/data" "$home/pages" "$home/runtime"
+# A browser taken the Netscape way, so F4 writes the preview file (any other browser gets the
+# live preview, which writes nothing); it only exits.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 0\n' >"$work/bin/netscape"
+chmod 755 "$work/bin" "$work/bin/netscape"
+printf '[Defaults]\nBrowser=%s\n' "$work/bin/netscape" >"$home/config/Tagloom/Tagloom.ini"
 printf '<HTML><BODY><P>Hello from the package</P></BODY></HTML>\r\n' >"$home/pages/page.htm"
 [[ $root == yes ]] && chown -R nobody "$home"
 chmod 700 "$home/runtime"
@@ -116,11 +118,11 @@ for opener in xdg-open "gio open"; do
     class=$(DISPLAY=$display xprop -id "$id" WM_CLASS 2>/dev/null | sed 's/.*, "\(.*\)"/\1/')
     grep -qx "StartupWMClass=$class" "$prefix/share/applications/tagloom.desktop" || {
       echo "FAIL: window class '$class' is not the desktop file's StartupWMClass" >&2; exit 1; }
-    # Tools > Open Browser writes the preview file: into the user's data folder, not the program's.
+    # Tools > Open Browser writes the preview: into the user's data folder, not the program's.
     DISPLAY=$display xdotool windowactivate --sync "$id" key F4
-    for _ in $(seq 50); do [[ -f $home/data/Tagloom/preview/temp.htm ]] && break; sleep 0.1; done
-    [[ -f $home/data/Tagloom/preview/temp.htm ]] || { echo "FAIL: no preview in the data folder" >&2; exit 1; }
-    grep -q 'Hello from the package' "$home/data/Tagloom/preview/temp.htm"
+    for _ in $(seq 50); do [[ -f $home/data/Tagloom/temp/temp.htm ]] && break; sleep 0.1; done
+    [[ -f $home/data/Tagloom/temp/temp.htm ]] || { echo "FAIL: no preview in the data folder" >&2; exit 1; }
+    grep -q 'Hello from the package' "$home/data/Tagloom/temp/temp.htm"
     [[ ! -e $prefix/bin/temp ]] || { echo "FAIL: the preview went into $prefix/bin" >&2; exit 1; }
     echo "The preview went to the per-user data folder"
     # A picture of the installed editor, for a person to look at (ImageMagick, if present).

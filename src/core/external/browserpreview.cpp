@@ -139,7 +139,7 @@ std::array<QString, 4> keystrokeElements(const QString& keystrokes)
 
 QString previewDirectory(Session&)
 {
-    return UserData::subfolder(QStringLiteral("preview"));
+    return UserData::subfolder(QStringLiteral("temp"));
 }
 
 bool writePreviewFile(const QString& path, const QString& page, const FileFormat& format)

@@ -20,7 +20,7 @@ QString previewPage(const QString& text, const QString& documentFileName);
 // `BrowserKeystrokes` split into its four elements, each trimmed.
 std::array<QString, 4> keystrokeElements(const QString& keystrokes);
 
-// The folder of the preview file: "preview" in the user's data folder (made for the user
+// The folder of the preview file: "temp" in the user's data folder (made for the user
 // alone), never the program's folder. "" when it cannot be made.
 QString previewDirectory(Session& session);
 // The preview file's path ("" when there is no folder for it).

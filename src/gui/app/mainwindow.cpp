@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -51,6 +52,29 @@ QWidget* greyStrip(const char* name, int heightTwips, QWidget* parent)
     return w;
 }
 
+// A child window's system menu closes on Ctrl+W as well as Ctrl+F4; two actions on one key
+// make Qt run neither, so the second key of File > Close is left to that entry alone.
+void leaveSecondShortcutsToTheMenus(QMdiSubWindow* frame)
+{
+    QMenu* menu = frame->systemMenu();
+    if (!menu)
+        return;
+    for (QAction* a : menu->actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        const auto taken = [](const QKeySequence& k) {
+            for (const SecondShortcut& s : secondShortcuts())
+                if (k == QKeySequence(s.key))
+                    return true;
+            return false;
+        };
+        if (keys.removeIf(taken) > 0)
+            a->setShortcuts(keys);
+    }
+}
+
+// The geometry a document window got from its load steps, while it still has it.
+constexpr char LoadGeometry[] = "tagloomLoadGeometry";
+
 } // namespace
 
 MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(session)
@@ -69,6 +93,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     m_tooltipStrip = new TooltipStrip(session.Slogan, screenWidthPx, central);
     m_mdi = new QMdiArea(central);
     m_mdi->setObjectName("MDIClient");
+    m_mdi->viewport()->installEventFilter(this);
     m_mdi->setBackground(palette().brush(QPalette::Dark));
     m_statusStrip = greyStrip("Picture3", 315, central);
     m_statusbar = new QLabel(m_statusStrip);
@@ -299,6 +324,7 @@ Masterform* MainWindow::createDocumentWindow()
     auto* form = new Masterform(m_session);
     QMdiSubWindow* frame = m_mdi->addSubWindow(form);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    leaveSecondShortcutsToTheMenus(frame);
     form->attachTo(frame);
     frame->setWindowTitle(form->caption());
     connect(form, &Masterform::captionChanged, this, &MainWindow::updateTitle);
@@ -313,8 +339,18 @@ Masterform* MainWindow::createDocumentWindow()
         if (m_session.hideTooltip)
             m_session.hideTooltip();
     });
-    // Load steps: at the frame's top left, the screen's width, its height less 1965 twips;
-    // kept inside the MDI area so the window's edges stay in reach.
+    const QRect load = documentLoadGeometry();
+    frame->setGeometry(load);
+    frame->setProperty(LoadGeometry, load);
+    frame->show();
+    form->focusTextbox();
+    return form;
+}
+
+// Load steps: at the frame's top left, the screen's width, its height less 1965 twips;
+// kept inside the MDI area so the window's edges stay in reach.
+QRect MainWindow::documentLoadGeometry() const
+{
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
     const QSize area = m_mdi->viewport()->size();
     int w = screen.width();
@@ -323,16 +359,40 @@ Masterform* MainWindow::createDocumentWindow()
         w = std::min(w, area.width());
         h = std::min(h, area.height());
     }
-    frame->setGeometry(0, 0, std::max(w, 200), std::max(h, 150));
-    frame->show();
-    form->focusTextbox();
-    return form;
+    return QRect(0, 0, std::max(w, 200), std::max(h, 150));
+}
+
+// The window manager maximizes the main window after it shows, so pages opened at start-up
+// were sized for the smaller area: windows still at their load geometry take the new one.
+// A window the user (or Cascade, Tile) moved or sized keeps what it has.
+void MainWindow::followAreaSize()
+{
+    const QRect load = documentLoadGeometry();
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) {
+        const QVariant was = sub->property(LoadGeometry);
+        if (!was.isValid() || sub->isMaximized() || sub->isMinimized())
+            continue;
+        if (sub->geometry() != was.toRect()) {
+            sub->setProperty(LoadGeometry, QVariant());
+            continue;
+        }
+        sub->setGeometry(load);
+        sub->setProperty(LoadGeometry, load);
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_mdi && watched == m_mdi->viewport())
+        followAreaSize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QMdiSubWindow* MainWindow::addChildWindow(QWidget* content)
 {
     QMdiSubWindow* frame = m_mdi->addSubWindow(content);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    leaveSecondShortcutsToTheMenus(frame);
     frame->show();
     return frame;
 }

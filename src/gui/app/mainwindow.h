@@ -41,6 +41,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -53,6 +54,8 @@ private:
     void onSubWindowActivated(QMdiSubWindow* window);
     void updateTitle();
     void onImageClicked(int index);
+    QRect documentLoadGeometry() const;
+    void followAreaSize();
 
     Session& m_session;
     QMdiArea* m_mdi;

@@ -1,5 +1,6 @@
 #include "recoveryformview.h"
 
+#include "app/dialogs.h"
 #include "documents/startuprecovery.h"
 
 #include <QDialogButtonBox>
@@ -51,6 +52,8 @@ RecoveryFormView::RecoveryFormView(RecoveryForm& model, QWidget* parent)
     connect(later, &QPushButton::clicked, this, [this] { m_model.later(); });
     layout->addWidget(buttons);
     resize(720, 320);
+    // On the screen, not on the main window, which may not be maximized yet at start-up.
+    Dialogs::centreOnScreen(this);
     recover->setFocus();
 }
 

@@ -48,7 +48,7 @@ BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
     ok->setDefault(true);
 
     m_liveReload->setObjectName("LiveReloadcheck");
-    m_liveReload->setText("Reload the preview on every pause in typing");
+    m_liveReload->setText("Reload the preview on every &pause in typing");
     m_liveReload->setGeometry(Twips::rect(120, 2700, 6015, 285));
     m_note->setObjectName("KeystrokesNote");
     m_note->setTextFormat(Qt::PlainText);

@@ -109,7 +109,7 @@ struct PreviewTest : ::testing::Test {
         x.windows = &windows;
         x.dataDirectory = t.dir.filePath("data");
         qputenv("TAGLOOM_DATA_HOME", t.dir.filePath("data/Tagloom").toLocal8Bit());
-        previewPath = t.dir.filePath("data/Tagloom/preview/temp.htm");
+        previewPath = t.dir.filePath("data/Tagloom/temp/temp.htm");
         t.newDocument("Mine");
     }
     ~PreviewTest() override { qunsetenv("TAGLOOM_DATA_HOME"); }

@@ -64,4 +64,38 @@ TEST(SecondShortcutsGui, F3FindsTheNextOccurrenceFromTheDocument)
     EXPECT_EQ(editor->text(), "cat and cat"); // the key typed nothing
 }
 
+// The keys reach their entries from a document's text box in a real MDI window, where the
+// subwindow's own keys must not shadow them.
+TEST(SecondShortcutsGui, FileKeysWorkFromTheDocument)
+{
+    GuiTestApp t;
+    t.s().appendDocument("Untitled");
+    t.s().ShowDocumentCommands();
+    t.s().controls().setEnabled("mnuSaveas", true);
+    settle();
+    t.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.main()));
+    ScintillaEditBuffer* editor = t.activeForm()->editor();
+    editor->setFocus();
+
+    QString saveAsTitle;
+    whenModalShows([&](QWidget* modal) {
+        saveAsTitle = modal->windowTitle();
+        modal->close();
+    });
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(saveAsTitle, "Save As");
+    t.activate();
+    editor->setFocus();
+
+    QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier); // unmodified: closes without a question
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.s().openDocuments().empty(); }, 3000));
+
+    t.s().appendDocument("Untitled");
+    t.activate();
+    t.activeForm()->editor()->setFocus();
+    QTest::keyClick(t.activeForm()->editor(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return t.quit; }, 3000));
+}
+
 } // namespace

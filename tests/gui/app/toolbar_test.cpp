@@ -90,7 +90,7 @@ TEST(ToolbarGui, TooltipShowsBelowTheImageUnderTheMouse)
     QApplication::sendEvent(open, &move);
     EXPECT_TRUE(t.main().toolbar()->timer1()->isActive());
     EXPECT_TRUE(t.main().toolbar()->timer2()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 3000));
     EXPECT_EQ(box->text(), "Open existing file");
     EXPECT_EQ(box->x(), Twips::toPxX(420));
     // Over the tooltip strip: hidden at once.
@@ -113,7 +113,7 @@ TEST(ToolbarGui, TooltipShowsBelowTheQuickTagUnderTheMouse)
                      Qt::NoModifier);
     QApplication::sendEvent(bold, &move);
     EXPECT_TRUE(t.main().toolbar()->timer1()->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->isVisible(); }, 3000));
     EXPECT_EQ(box->text(), "Bold");
     EXPECT_EQ(box->x(), Twips::toPxX(5910));
 }

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -242,6 +243,40 @@ TEST(DocumentFilesGui, PageModelsSubmenuFollowsInsertTemplate)
     ASSERT_NE(models, nullptr);
     ASSERT_EQ(models->actions().size(), 5);
     EXPECT_EQ(models->actions()[3]->text(), "Menu Link");
+}
+
+} // namespace
+
+namespace {
+
+// A page opened before the window manager has maximized the main window (from the command
+// line, or xdg-open) grows with the area; a window the user has moved keeps its place and size.
+TEST(DocumentWindowsGui, WindowsAtTheirLoadSizeFollowTheAreaAsItGrows)
+{
+    GuiTestApp t;
+    t.main().showNormal();
+    t.main().resize(520, 400);
+    settle();
+    QWidget* area = t.main().mdiArea()->viewport();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->width() <= 520; }, 2000));
+    t.s().appendDocument("Untitled");
+    settle();
+    QMdiSubWindow* loaded = t.activeForm()->frame();
+    t.s().appendDocument("Untitled");
+    settle();
+    QMdiSubWindow* moved = t.activeForm()->frame();
+    ASSERT_TRUE(loaded && moved && loaded != moved);
+    EXPECT_EQ(loaded->size(), area->size());
+    moved->setGeometry(20, 20, 200, 150);
+
+    t.main().resize(760, 560);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area->width() > 520; }, 2000));
+    settle();
+    const QScreen* screen = QApplication::primaryScreen();
+    EXPECT_EQ(loaded->width(), std::min(area->width(), screen->geometry().width()));
+    EXPECT_EQ(loaded->pos(), QPoint(0, 0));
+    EXPECT_GT(loaded->height(), 300);
+    EXPECT_EQ(moved->geometry(), QRect(20, 20, 200, 150));
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(FileDropGui, FilesDroppedOnTheMdiAreaOrATextOpenEachInItsWindow)
     std::unique_ptr<QMimeData> two(
         urls({QUrl::fromLocalFile(files.filePath("a.htm")), QUrl::fromLocalFile(files.filePath("b.htm"))}));
     EXPECT_TRUE(dragAndDrop(t.main().mdiArea()->viewport(), two.get()));
-    QTRY_COMPARE(openWindows(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows() == 2; }, 5000));
     EXPECT_EQ(t.activeForm()->textbox().text(), "<P>b</P>\r\n");
     EXPECT_EQ(t.activeForm()->caption(), "   " + files.filePath("b.htm"));
 
@@ -70,7 +70,7 @@ TEST_F(FileDropGui, FilesDroppedOnTheMdiAreaOrATextOpenEachInItsWindow)
     ScintillaEditBuffer* onto = t.activeForm()->editor();
     std::unique_ptr<QMimeData> one(urls({QUrl::fromLocalFile(files.filePath("c.htm"))}));
     EXPECT_TRUE(dragAndDrop(onto->viewport(), one.get()));
-    QTRY_COMPARE(openWindows(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openWindows() == 3; }, 5000));
     EXPECT_EQ(onto->text(), "<P>b</P>\r\n");
     EXPECT_EQ(t.activeForm()->textbox().text(), "<P>c</P>\r\n");
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QTest>
@@ -47,7 +48,8 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
         ASSERT_NE(untitled, nullptr);
         QTest::keyClicks(untitled->editor(), "<P>typed");
         EXPECT_FALSE(QFileInfo::exists(journal.entryPath(0))); // not while the keys come
-        QTRY_VERIFY_WITH_TIMEOUT(entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed", 8000);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed"; }, 8000));
 
         openFromCommandLine(t.s(), page);
         settle();
@@ -57,16 +59,24 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
         settle();
         pageText = t.s().openDocument(pageIndex)->textbox().text();
         EXPECT_FALSE(pageText.contains("old body"));
-        QTRY_VERIFY_WITH_TIMEOUT(entryOf(journal, pageIndex) && entryOf(journal, pageIndex)->fileName == page, 8000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return entryOf(journal, pageIndex) && entryOf(journal, pageIndex)->fileName == page; }, 8000));
         EXPECT_EQ(entryOf(journal, pageIndex)->text, pageText.toUtf8());
     }
 
     GuiTestApp t;
     ASSERT_TRUE(t.app->startJournal(root));
+    // At start-up the window manager has not yet maximized the main window: the dialog
+    // centres on the screen, as the other dialogs do, not on the small window.
+    t.main().showNormal();
+    t.main().setGeometry(0, 0, 400, 300);
+    settle();
     QString title;
     int rows = 0;
     bool recoverIsDefault = false;
+    QPoint centre;
     whenModalShows([&](QWidget* w) {
+        centre = w->geometry().center();
         title = w->windowTitle();
         if (auto* list = w->findChild<QTreeWidget*>("EntryList"))
             rows = list->topLevelItemCount();
@@ -80,6 +90,8 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
     });
     const QStringList recovered = runStartupRecovery(t.s());
     EXPECT_EQ(title, "Recover Unsaved Work");
+    const QPoint screenCentre = QApplication::primaryScreen()->geometry().center();
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 4) << centre.x() << "," << centre.y();
     EXPECT_EQ(rows, 2);
     EXPECT_TRUE(recoverIsDefault);
     EXPECT_EQ(recovered, QStringList{page});

@@ -39,7 +39,9 @@ TEST(ExecutableFilter, ShowsExecutablesOfAnyNameAtOnce)
     ASSERT_TRUE(applyExecutableFilter(dialog, "Executable Files(*.exe)|*.exe"));
     dialog.setDirectory(dir.path());
     dialog.show();
-    QTRY_COMPARE_WITH_TIMEOUT(listed(dialog), QStringList({"browser", "folder", "speller.exe"}), 3000);
+    const QStringList expected{"browser", "folder", "speller.exe"};
+    EXPECT_TRUE(QTest::qWaitFor([&] { return listed(dialog) == expected; }, 3000));
+    EXPECT_EQ(listed(dialog), expected);
 }
 
 } // namespace

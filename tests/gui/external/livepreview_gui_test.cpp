@@ -39,6 +39,11 @@ TEST(LivePreviewGui, BrowserSetupSaysWhenKeystrokesCannotBeUsed)
     auto* live = form->findChild<QCheckBox*>("LiveReloadcheck");
     ASSERT_TRUE(live);
     EXPECT_FALSE(live->isChecked());
+    // Reached from the keyboard too, by its own access key.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form; }, 2000));
+    QTest::keyClick(form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return live->isChecked(); }, 2000)); // an access key clicks after a beat
     form->close();
 }
 

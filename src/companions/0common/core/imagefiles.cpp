@@ -22,6 +22,47 @@ QImage flattened(const QImage& image)
     return out;
 }
 
+// Qt's GIF reader returns a frame that stops early as if it were whole. Walks the blocks of
+// the file: true when they all end inside it (a missing trailer after the last one is forgiven).
+bool gifEndsInside(const QByteArray& d)
+{
+    const auto table = [](uchar flags) { return (flags & 0x80) ? 3 * (2 << (flags & 7)) : 0; };
+    if (d.size() < 13)
+        return false;
+    qsizetype i = 13 + table(uchar(d[10]));
+    const auto subBlocks = [&] {
+        while (i < d.size()) {
+            const int n = uchar(d[i++]);
+            if (n == 0)
+                return true;
+            i += n;
+        }
+        return false;
+    };
+    bool image = false;
+    while (i < d.size()) {
+        switch (uchar(d[i++])) {
+        case 0x3B: // trailer
+            return true;
+        case 0x21: // extension: label, then data
+            if (++i > d.size() || !subBlocks())
+                return false;
+            break;
+        case 0x2C: // image: descriptor, local colours, LZW code size, data
+            if (i + 9 > d.size())
+                return false;
+            i += 9 + table(uchar(d[i + 8]));
+            if (++i > d.size() || !subBlocks())
+                return false;
+            image = true;
+            break;
+        default:
+            return false;
+        }
+    }
+    return image && i == d.size();
+}
+
 } // namespace
 
 LoadedImage loadImageFile(const QString& path, bool allFrames)
@@ -50,6 +91,18 @@ LoadedImage loadImageFile(const QString& path, bool allFrames)
         return out;
     }
     out.format = reader.format();
+    if (out.format == "gif") {
+        file.seek(0);
+        const bool whole = gifEndsInside(file.readAll());
+        file.seek(0);
+        reader.setDevice(&file);
+        if (!whole) {
+            out.error =
+                QStringLiteral("Cannot open %1: the picture is damaged (the file ends before the picture does).")
+                    .arg(quoted(path));
+            return out;
+        }
+    }
     out.loopCount = std::max(0, reader.loopCount());
     QImage frame;
     while (reader.read(&frame)) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include "qstringprint.h"
 
@@ -81,6 +82,36 @@ TEST(ImageFiles, FailedSaveLeavesTheOldFileAlone)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old contents"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("empty.png")));
+}
+
+// Qt shows a GIF that stops early as far as it got; such a file is refused, so a program
+// never saves the half picture as if it were whole. A file that lacks only its trailer is whole.
+TEST(ImageFiles, AGifThatEndsEarlyIsDamaged)
+{
+    QTemporaryDir dir;
+    QImage img(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    ASSERT_EQ(saveImageFile(img, dir.filePath("whole.gif")), QString());
+    QFile f(dir.filePath("whole.gif"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray gif = f.readAll();
+    ASSERT_EQ(gif.back(), ';');
+    writeBytes(dir.filePath("cut.gif"), gif.left(gif.size() / 2));
+    writeBytes(dir.filePath("header.gif"), gif.left(13));
+    writeBytes(dir.filePath("notrailer.gif"), gif.chopped(1));
+    for (const char* name : {"cut.gif", "header.gif"}) {
+        const LoadedImage li = loadImageFile(dir.filePath(name), true);
+        EXPECT_TRUE(li.frames.isEmpty()) << name;
+        EXPECT_TRUE(li.error.contains("damaged")) << name << ": " << li.error.toStdString();
+        EXPECT_TRUE(li.error.contains(name)) << li.error.toStdString();
+    }
+    for (const char* name : {"whole.gif", "notrailer.gif"}) {
+        const LoadedImage li = loadImageFile(dir.filePath(name), true);
+        EXPECT_EQ(li.error, QString()) << name;
+        EXPECT_EQ(li.image().size(), img.size()) << name;
+    }
 }
 
 TEST(ImageFiles, SaveFormatFollowsTheSuffix)
