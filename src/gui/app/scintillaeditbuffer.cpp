@@ -449,6 +449,13 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
 {
     const bool character = !event->text().isEmpty();
     const bool deleteKey = event->key() == Qt::Key_Delete;
+    // Alt with a key that no menu took types nothing into a text box; the key goes on to the
+    // window (AltGr is not Alt here: it comes as a group switch).
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier) && character
+        && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
         static const std::pair<int, EditKey> editKeys[] = {
             {Qt::Key_Z, EditKey::Undo}, {Qt::Key_X, EditKey::Cut}, {Qt::Key_C, EditKey::Copy}, {Qt::Key_V, EditKey::Paste}};

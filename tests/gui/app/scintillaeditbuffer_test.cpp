@@ -186,3 +186,20 @@ TEST(ScintillaEditBufferAccessibility, TheControlsOwnAccessibleReturnsWhenOneLis
     QAccessible::setActive(false);
     EXPECT_FALSE(EditorAccessibility::noticesEnabled(&after));
 }
+
+#include <QSignalSpy>
+#include <QTest>
+
+// A text box types no letter for Alt and a key that no menu takes; AltGr and Shift still type.
+TEST(ScintillaEditBufferKeys, AltWithALetterTypesNothing)
+{
+    ScintillaEditBuffer box;
+    QSignalSpy typed(&box, &ScintillaEditBuffer::characterKeyTyped);
+    QTest::keyClick(&box, Qt::Key_K, Qt::AltModifier);
+    QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(typed.count(), 0);
+    QTest::keyClicks(&box, "A");
+    QTest::keyClick(&box, Qt::Key_At, Qt::GroupSwitchModifier);
+    EXPECT_EQ(box.text(), "A@");
+}
