@@ -1,9 +1,10 @@
 #include "documentfile.h"
 
+#include "atomicsave.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <fcntl.h>
@@ -21,7 +22,7 @@ QString megabytes(qint64 bytes)
     return QString::number(bytes / (1024 * 1024));
 }
 
-QString writeAll(QSaveFile& file, const char* data, qint64 size)
+QString writeAll(QIODevice& file, const char* data, qint64 size)
 {
     while (size > 0) {
         const qint64 written = file.write(data, size);
@@ -161,10 +162,9 @@ WriteResult write(const QString& path, const ByteSource& produce, const ChunkWri
     if (!folder.isDir())
         return fail(WriteResult::Failure::Unreachable, QStringLiteral("Not a directory"));
 
-    QSaveFile file(path);
-    file.setDirectWriteFallback(inPlace);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(WriteResult::Failure::Unreachable, file.errorString());
+    AtomicSave file(path, inPlace);
+    if (!file.open())
+        return fail(WriteResult::Failure::Unreachable, file.errorText());
     const ChunkWriter& put = writer ? writer : ChunkWriter(writeAll);
     QString why;
     produce([&](const char* data, qsizetype size) {
@@ -172,11 +172,11 @@ WriteResult write(const QString& path, const ByteSource& produce, const ChunkWri
             why = put(file, data + at, std::min<qint64>(ChunkSize, size - at));
     });
     if (!why.isEmpty()) {
-        file.cancelWriting();
+        file.cancel();
         return fail(WriteResult::Failure::Unreachable, why);
     }
     if (!file.commit())
-        return fail(WriteResult::Failure::Unreachable, file.errorString());
+        return fail(WriteResult::Failure::Unreachable, file.errorText());
     return r;
 }
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 class QFile;
-class QSaveFile;
+class QIODevice;
 
 // Reading and writing whole document files.
 namespace DocumentFile {
@@ -44,7 +44,7 @@ struct WriteResult {
 
 // How the bytes go out: the default writes them to the save file; tests give one that fails
 // part way, as a full disk does. Returns empty, or the reason of the failure.
-using ChunkWriter = std::function<QString(QSaveFile& file, const char* data, qint64 size)>;
+using ChunkWriter = std::function<QString(QIODevice& file, const char* data, qint64 size)>;
 
 // Writes bytes to path through a temporary file in the same folder that replaces the file
 // only once everything is written, so a failed save leaves the old file as it was (its

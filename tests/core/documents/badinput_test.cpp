@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -245,7 +245,7 @@ TEST_F(InPlace, SavesAfterTheJournalHoldsTheText)
     openFile(t, path);
     t.text().setSelText("<H1>new</H1>");
     bool journaledFirst = false;
-    t.s().ext<DocumentsState>().writer = [&](QSaveFile& file, const char* data, qint64 size) {
+    t.s().ext<DocumentsState>().writer = [&](QIODevice& file, const char* data, qint64 size) {
         const std::optional<RecoveryEntry> e = RecoveryFormat::load(journal.entryPath(t.s().ActiveDocument));
         journaledFirst = e && e->text == "<H1>new</H1><P>old";
         return file.write(data, size) == size ? QString() : file.errorString();
@@ -267,7 +267,7 @@ TEST_F(InPlace, AFailedWriteSaysTheTextIsStillInTheWindowAndTheJournal)
     ASSERT_TRUE(journal.start(data.filePath("recovery")));
     openFile(t, path);
     t.text().setSelText("<H1>new</H1>");
-    t.s().ext<DocumentsState>().writer = [](QSaveFile&, const char*, qint64) {
+    t.s().ext<DocumentsState>().writer = [](QIODevice&, const char*, qint64) {
         return QStringLiteral("No space left on device");
     };
     t.run("mnuSave");

@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QIODevice>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -257,7 +257,7 @@ TEST_F(Files, SaveAsFailuresTellTheUserWhy)
 DocumentFile::ChunkWriter fullDisk()
 {
     auto calls = std::make_shared<int>(0);
-    return [calls](QSaveFile& file, const char* data, qint64 size) {
+    return [calls](QIODevice& file, const char* data, qint64 size) {
         if ((*calls)++ > 0)
             return QStringLiteral("No space left on device");
         return file.write(data, size) == size ? QString() : file.errorString();

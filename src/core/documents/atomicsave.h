@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+// A file replaced whole or not at all. The bytes go to a hidden temporary file beside it
+// (".name.tagloom-XXXXXX", locked while in use, with the file's permissions), which is flushed
+// and renamed over the file once complete. A save killed part way leaves the old file and that
+// temporary file, whose name says whose it is, so the next save of the file removes it. A link
+// is followed: the file it points at is replaced, as an editor writing through it would.
+// In place (a file in a folder that cannot be written) the file itself is truncated and written.
+class AtomicSave : public QIODevice {
+public:
+    explicit AtomicSave(const QString& path, bool inPlace = false);
+    ~AtomicSave() override;
+
+    bool open();
+    bool commit();
+    void cancel();
+    // Why the last step failed, in the system's words.
+    QString errorText() const { return m_error; }
+
+    // The temporary files that saves of path killed part way left behind.
+    static QStringList leftovers(const QString& path);
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    bool fail();
+    void removeLeftovers() const;
+
+    QString m_target;
+    QByteArray m_temporary;
+    bool m_inPlace = false;
+    int m_fd = -1;
+    QString m_error;
+};
