@@ -2,7 +2,7 @@
 
 #include "support/testsession.h"
 
-#include "external/externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include "external/keystrokes.h"
 

@@ -2,9 +2,9 @@
 
 #include "controlname.h"
 #include "editcommands.h"
+#include "interfaces/shell.h"
 #include "session.h"
 #include "settingsstore.h"
-#include "shell.h"
 #include "toolbarcommands.h"
 #include "windowcommands.h"
 

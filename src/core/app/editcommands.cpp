@@ -1,8 +1,8 @@
 #include "editcommands.h"
 
-#include "editbuffer.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 #include "session.h"
-#include "shell.h"
 
 void runEditMenuOpened(Session& s)
 {

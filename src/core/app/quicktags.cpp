@@ -1,8 +1,8 @@
 #include "quicktags.h"
 
-#include "editbuffer.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 #include "session.h"
-#include "shell.h"
 
 QuickTag quickTag(int k)
 {

@@ -1,9 +1,9 @@
 #include "session.h"
 
 #include "controlname.h"
-#include "editbuffer.h"
-#include "messagebox.h"
-#include "shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 Session::Session(Shell& shell, SettingsStore& settings)
     : m_shell(shell), m_settings(settings), m_documents(1, nullptr)

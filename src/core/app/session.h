@@ -2,7 +2,7 @@
 
 #include "commandregistry.h"
 #include "controlstates.h"
-#include "documentwindow.h"
+#include "interfaces/documentwindow.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "windowcommands.h"
 
-#include "messagebox.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 #include "session.h"
 #include "settingsstore.h"
-#include "shell.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
 #include "framesdesigner.h"
 
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 #include <QHash>
 #include <cmath>

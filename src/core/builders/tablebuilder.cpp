@@ -2,10 +2,10 @@
 
 #include "tablereader.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <algorithm>
 #include <cmath>

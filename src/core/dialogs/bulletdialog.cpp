@@ -3,7 +3,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 BulletDialog::BulletDialog(Session& session) : FormModel(QStringLiteral("Bulletform")), m_session(session) {}
 

@@ -3,7 +3,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 CharDialog::CharDialog(Session& session) : FormModel(QStringLiteral("Charform")), m_session(session) {}
 

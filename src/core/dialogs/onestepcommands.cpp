@@ -3,10 +3,10 @@
 #include "dialogsenvironment.h"
 #include "elementtext.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 using ElementText::crlf;
 

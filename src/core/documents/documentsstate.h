@@ -3,7 +3,7 @@
 #include "documentcodec.h"
 #include "documentfile.h"
 
-#include "app/commondialog.h"
+#include "interfaces/commondialog.h"
 
 #include <QHash>
 #include <QString>

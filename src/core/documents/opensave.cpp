@@ -6,10 +6,10 @@
 #include "recoveryjournal.h"
 
 #include "app/controlname.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "documentsstate.h"
 
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
 #include "app/session.h"
 #include "app/userdata.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

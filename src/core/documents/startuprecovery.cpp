@@ -3,10 +3,10 @@
 #include "documentsstate.h"
 #include "opensave.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 #include <QLocale>

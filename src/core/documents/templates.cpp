@@ -6,10 +6,10 @@
 #include "app/installedfiles.h"
 #include "app/userdata.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QDir>
 #include <QFileInfo>

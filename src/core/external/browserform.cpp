@@ -2,14 +2,14 @@
 
 #include "browserpreview.h"
 #include "dialogfailure.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 #include "livepreview.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
 #include "documents/documentcodec.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 

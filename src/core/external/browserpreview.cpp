@@ -1,20 +1,20 @@
 #include "browserpreview.h"
 
 #include "browserform.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 #include "keystrokes.h"
 #include "livepreview.h"
 #include "previewrules.h"
 
 #include "app/blanks.h"
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
 #include "app/userdata.h"
 #include "documents/documentcodec.h"
 #include "documents/documentsstate.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 #include <QUrl>

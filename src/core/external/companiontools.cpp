@@ -1,11 +1,11 @@
 #include "companiontools.h"
 
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include "app/installedfiles.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 void startCompanion(Session& s, const QString& program, bool showFailure)
 {

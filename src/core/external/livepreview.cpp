@@ -1,17 +1,17 @@
 #include "livepreview.h"
 
 #include "browserpreview.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include "app/blanks.h"
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
 #include "documents/documentcodec.h"
 #include "documents/documentsstate.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,14 +2,14 @@
 
 #include "automation.h"
 #include "dialogfailure.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 namespace {
 

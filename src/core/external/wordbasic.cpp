@@ -1,12 +1,12 @@
 #include "wordbasic.h"
 
-#include "externalservices.h"
 #include "htmlwords.h"
+#include "interfaces/externalservices.h"
 #include "spellingdialog.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QHash>
 

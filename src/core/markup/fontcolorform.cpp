@@ -1,11 +1,11 @@
 #include "fontcolorform.h"
 
 #include "app/blanks.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/rgbtriplet.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 FontColorForm::FontColorForm(Session& session) : FormModel(QStringLiteral("Fontcolor")), m_session(session)
 {

@@ -3,11 +3,11 @@
 #include "markuptext.h"
 
 #include "app/blanks.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/selectionrequired.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 RepeaterParse parseRepeaterSample(const QString& s)
 {

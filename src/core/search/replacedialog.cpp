@@ -4,10 +4,10 @@
 
 #include "app/blanks.h"
 #include "app/controlname.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QLocale>
 

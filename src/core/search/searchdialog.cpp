@@ -4,8 +4,8 @@
 
 #include "app/blanks.h"
 #include "app/controlname.h"
-#include "app/editbuffer.h"
 #include "app/session.h"
+#include "interfaces/editbuffer.h"
 
 SearchDialog::SearchDialog(Session& session) : SearchFormModel(QStringLiteral("Searchform"), session) {}
 

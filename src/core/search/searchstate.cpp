@@ -1,9 +1,9 @@
 #include "searchstate.h"
 
 #include "app/blanks.h"
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 void FindNextOrReplace(Session& s, int action)
 {

@@ -15,12 +15,12 @@
 #include "app/menutable.h"
 #include "app/quicktags.h"
 #include "app/secondshortcuts.h"
+#include "app/session.h"
 #include "app/toolbarcommands.h"
 #include "app/tooltipmodel.h"
 #include "documents/filedrop.h"
 #include "external/platformservices.h"
-#include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 #include "search/searchstate.h"
 
 #include <QActionGroup>

@@ -7,7 +7,7 @@
 #include "xdowindowdriver.h"
 
 #include "app/session.h"
-#include "external/externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,8 +1,8 @@
 #include "support/testsession.h"
 
 #include "app/appcommands.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/contextmenu.h"
 #include "app/controlname.h"
-#include "app/editbuffer.h"
 #include "app/quicktags.h"
 #include "app/tooltipmodel.h"
+#include "interfaces/editbuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
 #include "builders/framesdesigner.h"
 #include "builders/gridmodel.h"
 #include "builders/mailtoform.h"
 #include "builders/tablebuilder.h"
+#include "interfaces/editbuffer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "builders/gridmodel.h"
 #include "builders/mailtoform.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tablebuildertest.h"
 
 #include "app/memoryeditbuffer.h"
-#include "app/messagebox.h"
 #include "builders/tablebuilder.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

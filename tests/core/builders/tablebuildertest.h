@@ -2,8 +2,8 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
 #include "builders/tablebuilder.h"
+#include "interfaces/editbuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/formmodel.h"
 #include "dialogs/dialogsenvironment.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/formmodel.h"
 
 #include <functional>
 #include <ostream>

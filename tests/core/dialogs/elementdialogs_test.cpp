@@ -12,7 +12,7 @@
 #include "dialogs/ruledialog.h"
 #include "dialogs/signaturedialog.h"
 
-#include "app/messagebox.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "app/appcommands.h"
 #include "app/controlname.h"
-#include "app/messagebox.h"
 #include "app/settingsstore.h"
 #include "documents/documentsstate.h"
 #include "documents/opensave.h"
+#include "interfaces/messagebox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "filetestsupport.h"
 
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
+#include "interfaces/messagebox.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "filetestsupport.h"
 
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
 #include "documents/templates.h"
+#include "interfaces/messagebox.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

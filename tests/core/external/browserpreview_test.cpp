@@ -2,11 +2,11 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
+#include "documents/documentsstate.h"
 #include "external/browserform.h"
 #include "external/browserpreview.h"
-#include "documents/documentsstate.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
 #include "external/browserform.h"
 #include "external/livepreview.h"
 #include "external/previewrules.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,12 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "external/automation.h"
 #include "external/htmlwords.h"
 #include "external/spellingdialog.h"
 #include "external/wordbasic.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "support/testsession.h"
 
-#include "external/externalservices.h"
 #include "external/htmlwords.h"
 #include "external/spellingdialog.h"
+#include "interfaces/externalservices.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

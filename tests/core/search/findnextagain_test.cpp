@@ -1,6 +1,6 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
+#include "interfaces/editbuffer.h"
 #include "search/searchstate.h"
 
 #include <gtest/gtest.h>

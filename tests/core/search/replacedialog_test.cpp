@@ -1,7 +1,7 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 #include "search/searchstate.h"
 
 #include <gtest/gtest.h>

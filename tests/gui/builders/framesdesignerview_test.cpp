@@ -1,8 +1,8 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "builders/framesdesigner.h"
+#include "interfaces/editbuffer.h"
 
 #include <QAction>
 #include <QLineEdit>

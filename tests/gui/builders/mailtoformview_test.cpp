@@ -1,10 +1,10 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "builders/gridmodel.h"
 #include "builders/gridview.h"
 #include "builders/mailtoform.h"
+#include "interfaces/editbuffer.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -4,9 +4,9 @@
 
 #include "core/external/fakeexternal.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <QDir>
 #include <QFile>

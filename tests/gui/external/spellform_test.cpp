@@ -1,8 +1,8 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
-#include "external/externalservices.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/externalservices.h"
 
 #include <QDialog>
 #include <QLabel>

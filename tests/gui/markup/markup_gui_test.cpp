@@ -1,8 +1,8 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
+#include "interfaces/editbuffer.h"
 #include "markup/repeater.h"
 
 #include <QAction>

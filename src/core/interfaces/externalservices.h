@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keystrokes.h"
-#include "previewrules.h"
+#include "external/keystrokes.h"
+#include "external/previewrules.h"
 
 #include <functional>
 
