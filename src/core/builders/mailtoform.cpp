@@ -3,6 +3,7 @@
 #include "gridmodel.h"
 
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
@@ -352,7 +353,7 @@ void MailtoForm::close()
 
 void runMailtoCommand(Session& s)
 {
-    MailtoForm& form = s.ext<MailtoForm>();
+    MailtoForm& form = s.subsystems().mailtoForm();
     if (!form.isLoaded())
         form.load();
     s.shell().showForm(form, FormShow::Modeless);

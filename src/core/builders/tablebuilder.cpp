@@ -3,6 +3,7 @@
 #include "tablereader.h"
 
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
@@ -451,7 +452,7 @@ void TableBuilder::onlineHelp() { m_session.shell().showHelp(QString()); }
 
 void runTablesCommand(Session& s)
 {
-    TableBuilderState& state = s.ext<TableBuilderState>();
+    TableBuilderState& state = s.subsystems().tableBuilder();
     if (state.current) {
         s.shell().showForm(*state.current, FormShow::Modeless);
         return;

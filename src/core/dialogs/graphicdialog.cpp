@@ -3,6 +3,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
 
@@ -103,7 +104,7 @@ void GraphicDialog::close()
 
 void runGraphicCommand(Session& s)
 {
-    GraphicDialog& dialog = s.ext<GraphicDialog>();
+    GraphicDialog& dialog = s.subsystems().graphicDialog();
     if (!dialog.isLoaded())
         dialog.load();
     s.shell().showForm(dialog, FormShow::Modal);

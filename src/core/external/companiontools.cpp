@@ -4,13 +4,14 @@
 
 #include "app/installedfiles.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
 
 void startCompanion(Session& s, const QString& program, bool showFailure)
 {
     ProgramStarter::Result r;
-    if (ProgramStarter* starter = s.ext<ExternalServices>().starter)
+    if (ProgramStarter* starter = s.subsystems().external().starter)
         r = starter->start(InstalledFiles::programPath(s.AppDirectory, program), {});
     else
         r.error = QStringLiteral("No program can be started here");

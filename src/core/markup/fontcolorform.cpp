@@ -3,6 +3,7 @@
 #include "app/blanks.h"
 #include "app/rgbtriplet.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
@@ -58,5 +59,5 @@ void FontColorForm::close()
 
 void runFontColorCommand(Session& session)
 {
-    session.shell().showForm(session.ext<FontColorForm>(), FormShow::Modeless);
+    session.shell().showForm(session.subsystems().fontColorForm(), FormShow::Modeless);
 }

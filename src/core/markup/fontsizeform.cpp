@@ -2,6 +2,7 @@
 
 #include "app/selectionrequired.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
@@ -77,7 +78,7 @@ void runFontSizeCommand(Session& session)
 {
     if (!SelectionRequired(session))
         return;
-    FontSizeForm& form = session.ext<FontSizeForm>();
+    FontSizeForm& form = session.subsystems().fontSizeForm();
     if (!form.isLoaded())
         form.load();
     form.activate();
