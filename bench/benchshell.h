@@ -3,10 +3,10 @@
 // A shell and document windows with nothing behind them, for benchmarks that run commands
 // through a session.
 
-#include "app/documentwindow.h"
 #include "app/memoryeditbuffer.h"
-#include "app/messagebox.h"
-#include "app/shell.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <memory>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "documents/journalkeeper.h"
 #include "documents/recoveryjournal.h"
 
@@ -66,7 +67,7 @@ struct Editor {
 void BM_JournalSnapshotPause(benchmark::State& state)
 {
     Editor e(int(state.range(0)));
-    RecoveryJournal& journal = e.app->session().ext<RecoveryJournal>();
+    RecoveryJournal& journal = e.app->session().subsystems().recoveryJournal();
     for (auto _ : state) {
         journal.noteChanged(*e.form);
         QElapsedTimer clock;
@@ -83,7 +84,7 @@ BENCHMARK(BM_JournalSnapshotPause)->Arg(50)->UseManualTime()->Unit(benchmark::kM
 void BM_KeystrokeWhileJournalWrites(benchmark::State& state)
 {
     Editor e(int(state.range(0)));
-    RecoveryJournal& journal = e.app->session().ext<RecoveryJournal>();
+    RecoveryJournal& journal = e.app->session().subsystems().recoveryJournal();
     JournalKeeper& keeper = *e.app->journalKeeper();
     // The first keys after a large text went in pay for the control's own indexing.
     for (int i = 0; i < 20; ++i)

@@ -2,9 +2,9 @@
 
 #include "app/session.h"
 #include "app/settingsstore.h"
-#include "external/externalservices.h"
 #include "external/htmlwords.h"
 #include "external/spellingdialog.h"
+#include "interfaces/externalservices.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

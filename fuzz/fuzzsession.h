@@ -4,13 +4,13 @@
 #include "support/scriptedshell.h"
 
 #include "app/allcommands.h"
-#include "app/editbuffer.h"
-#include "app/formmodel.h"
-#include "app/messagebox.h"
 #include "app/session.h"
 #include "app/settingsstore.h"
 #include "app/startup.h"
 #include "documents/newdocument.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/formmodel.h"
+#include "interfaces/messagebox.h"
 
 #include <QTemporaryDir>
 

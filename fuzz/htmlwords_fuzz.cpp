@@ -5,9 +5,9 @@
 
 #include "fuzzsession.h"
 
-#include "external/externalservices.h"
 #include "external/htmlwords.h"
 #include "external/spellingdialog.h"
+#include "interfaces/externalservices.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "buildconfig.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "tagloom: unsaved work cannot be kept for recovery: %s\n", qPrintable(journalError));
     // Logout and kill end the program without a question, but not before the journal holds
     // every unsaved change.
-    installTerminationSignals([&tagloom](int) { tagloom.session().ext<RecoveryJournal>().flush(); });
+    installTerminationSignals([&tagloom](int) { tagloom.session().subsystems().recoveryJournal().flush(); });
     tagloom.show();
     QTimer::singleShot(0, &app, [&tagloom, files] {
         const QStringList recovered = runStartupRecovery(tagloom.session());

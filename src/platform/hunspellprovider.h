@@ -1,6 +1,6 @@
 #pragma once
 
-#include "external/externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include <QStringList>
 

@@ -2,9 +2,10 @@
 
 #include "support/testsession.h"
 
-#include "external/externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include "external/keystrokes.h"
+#include "app/subsystems.h"
 
 #include <QElapsedTimer>
 #include <QStandardPaths>
@@ -235,8 +236,8 @@ TEST(XdoWindowDriver, PreviewReloadsTheBrowserWindowShowingTheTestPage)
     NoStarts starter;
     TestSession t;
     Session& s = t.start();
-    s.ext<ExternalServices>().windows = &driver;
-    s.ext<ExternalServices>().starter = &starter;
+    s.subsystems().external().windows = &driver;
+    s.subsystems().external().starter = &starter;
     t.newDocument("Page");
     s.BrowserPath = "/opt/ie/iexplore";
     t.run("mnuOpenBrowser");
@@ -268,8 +269,8 @@ TEST(XdoWindowDriver, WindowManagerThatRefusesOrDefersActivationGetsNoKey)
         NoStarts starter;
         TestSession t;
         Session& s = t.start();
-        s.ext<ExternalServices>().windows = &driver;
-        s.ext<ExternalServices>().starter = &starter;
+        s.subsystems().external().windows = &driver;
+        s.subsystems().external().starter = &starter;
         t.newDocument("Page");
         s.BrowserPath = "/opt/nav/netscape";
         s.BrowserKeystrokes = "%(VR);%(FF);%(VR);^O";

@@ -3,7 +3,7 @@
 // The EditBuffer contract as one typed suite. Instantiate it with a factory type that has
 // `static std::unique_ptr<EditBuffer> make()` (and keeps whatever owns the buffer alive).
 
-#include "app/editbuffer.h"
+#include "interfaces/editbuffer.h"
 
 #include <gtest/gtest.h>
 #include <memory>

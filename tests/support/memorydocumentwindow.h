@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/documentwindow.h"
 #include "app/memoryeditbuffer.h"
+#include "interfaces/documentwindow.h"
 
 class Session;
 

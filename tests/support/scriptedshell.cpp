@@ -2,8 +2,8 @@
 
 #include "memorydocumentwindow.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,19 +2,14 @@
 
 #include "controlname.h"
 #include "editcommands.h"
+#include "interfaces/savequestions.h"
+#include "interfaces/shell.h"
 #include "session.h"
 #include "settingsstore.h"
-#include "shell.h"
 #include "toolbarcommands.h"
 #include "windowcommands.h"
 
 namespace {
-
-void hideTooltip(Session& s)
-{
-    if (s.hideTooltip)
-        s.hideTooltip();
-}
 
 void storeRecentFiles(Session& s)
 {
@@ -27,7 +22,7 @@ void storeRecentFiles(Session& s)
 // come first, so a cancelled Exit stores nothing.
 void exitCommand(Session& s)
 {
-    if (s.exitQuestion && !s.exitQuestion())
+    if (s.saveQuestions() && !s.saveQuestions()->exitQuestion())
         return;
     storeRecentFiles(s);
     s.shell().quitApplication();
@@ -47,7 +42,7 @@ void registerAppCommands(Session& s)
     c.add("mnuExit", [&s] { exitCommand(s); });
     c.add("mnuCloseForm", [&s] { closeCommand(s); });
     for (const char* title : {"mnuFile", "mnuInsert", "mnuHelp"})
-        c.add(QString::fromLatin1(title), [&s] { hideTooltip(s); });
+        c.add(QString::fromLatin1(title), [&s] { s.hideTooltip(); });
     registerEditCommands(s);
     registerWindowCommands(s);
     registerToolbarCommands(s);

@@ -1,8 +1,8 @@
 #include "editcommands.h"
 
-#include "editbuffer.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 #include "session.h"
-#include "shell.h"
 
 void runEditMenuOpened(Session& s)
 {
@@ -14,8 +14,7 @@ void runEditMenuOpened(Session& s)
     c.setEnabled("mnuCut", selected);
     c.setEnabled("mnuCopy", selected);
     c.setEnabled("mnuPaste", !s.shell().clipboardText().isEmpty());
-    if (s.hideTooltip)
-        s.hideTooltip();
+    s.hideTooltip();
 }
 
 void runUndo(Session& s)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editbuffer.h"
+#include "interfaces/editbuffer.h"
 
 // The in-memory edit control: the reference implementation of the EditBuffer contract.
 class MemoryEditBuffer : public EditBuffer {

@@ -1,8 +1,9 @@
 #include "quicktags.h"
 
-#include "editbuffer.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 #include "session.h"
-#include "shell.h"
+#include "subsystems.h"
 
 QuickTag quickTag(int k)
 {
@@ -41,7 +42,7 @@ void runQuickTag(Session& s, int k)
         text->setSelText(tag.open + tag.close);
         text->setSelStart(caret + int(tag.open.size()));
     }
-    if (const auto& focus = s.ext<ToolbarFocus>().focusUtility)
+    if (const auto& focus = s.subsystems().toolbarFocus().focusUtility)
         focus();
     if (DocumentWindow* w = s.activeDocument())
         w->focusTextbox();

@@ -1,9 +1,9 @@
 #include "selectionrequired.h"
 
-#include "editbuffer.h"
-#include "messagebox.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 #include "session.h"
-#include "shell.h"
 
 EditBuffer* SelectionRequired(Session& session)
 {

@@ -1,12 +1,16 @@
 #include "session.h"
 
 #include "controlname.h"
-#include "editbuffer.h"
-#include "messagebox.h"
-#include "shell.h"
+#include "subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/savequestions.h"
+#include "interfaces/shell.h"
+#include "interfaces/tooltipcontrol.h"
 
 Session::Session(Shell& shell, SettingsStore& settings)
-    : m_shell(shell), m_settings(settings), m_documents(1, nullptr)
+    : m_shell(shell), m_settings(settings), m_documents(1, nullptr),
+      m_subsystems(std::make_unique<Subsystems>(*this))
 {
 }
 
@@ -121,9 +125,15 @@ void Session::documentActivated(const DocumentWindow& window)
 bool Session::queryCloseDocument(const DocumentWindow& window)
 {
     const int index = indexOf(&window);
-    if (index < 0 || !closePrompt)
+    if (index < 0 || !m_saveQuestions)
         return true;
-    return closePrompt(index);
+    return m_saveQuestions->closePrompt(index);
+}
+
+void Session::hideTooltip()
+{
+    if (m_tooltip)
+        m_tooltip->hide();
 }
 
 void Session::documentClosed(const DocumentWindow& window)

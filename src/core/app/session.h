@@ -2,20 +2,20 @@
 
 #include "commandregistry.h"
 #include "controlstates.h"
-#include "documentwindow.h"
+#include "interfaces/documentwindow.h"
 
 #include <QObject>
 #include <QString>
 #include <array>
-#include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 class EditBuffer;
+class SaveQuestions;
 class SettingsStore;
 class Shell;
+class Subsystems;
+class TooltipControl;
 
 // The program's state for one run: the globals set at start-up, the document table and
 // its modified flags, the states of the main window's controls and the command handlers.
@@ -95,29 +95,16 @@ public:
     void applyEditorFont(DocumentWindow& window);
     FontSpec editorFont() const;
 
-    // Hooks that the file commands install: the close prompt (true lets the window close)
-    // and the exit question (true lets Exit go on).
-    std::function<bool(int index)> closePrompt;
-    std::function<bool()> exitQuestion;
-    // Stops the tooltip's show timer and hides it (the toolbar installs it).
-    std::function<void()> hideTooltip;
+    // The file commands answer the save questions; without them every close and Exit goes on.
+    void setSaveQuestions(SaveQuestions* questions) { m_saveQuestions = questions; }
+    SaveQuestions* saveQuestions() const { return m_saveQuestions; }
+    // The toolbar's tooltip, which menus and commands hide.
+    void setTooltip(TooltipControl* tooltip) { m_tooltip = tooltip; }
+    void hideTooltip();
 
     // ---- per-subsystem state ------------------------------------------------------------
-    // One object of each type T per session, made on first use (T(Session&) or T()).
-    template <class T>
-    T& ext()
-    {
-        auto it = m_ext.find(std::type_index(typeid(T)));
-        if (it == m_ext.end()) {
-            std::shared_ptr<T> made;
-            if constexpr (std::is_constructible_v<T, Session&>)
-                made = std::make_shared<T>(*this);
-            else
-                made = std::make_shared<T>();
-            it = m_ext.emplace(std::type_index(typeid(T)), made).first;
-        }
-        return *static_cast<T*>(it->second.get());
-    }
+    // Each subsystem's state by name, made on first use.
+    Subsystems& subsystems() { return *m_subsystems; }
 
 signals:
     void activeDocumentChanged(int index);
@@ -130,6 +117,8 @@ private:
     SettingsStore& m_settings;
     ControlStates m_controls;
     CommandRegistry m_commands;
+    SaveQuestions* m_saveQuestions = nullptr;
+    TooltipControl* m_tooltip = nullptr;
     std::vector<DocumentWindow*> m_documents;  // null: nothing, or a closed window
-    std::unordered_map<std::type_index, std::shared_ptr<void>> m_ext;
+    std::unique_ptr<Subsystems> m_subsystems;
 };

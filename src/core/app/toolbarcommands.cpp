@@ -3,6 +3,7 @@
 #include "controlname.h"
 #include "quicktags.h"
 #include "session.h"
+#include "subsystems.h"
 #include "tooltipmodel.h"
 
 #include <array>
@@ -72,5 +73,5 @@ void registerToolbarCommands(Session& s)
         const QString target = QString::fromLatin1(command);
         c.add(QString::fromLatin1(entry), [&s, target] { s.commands().run(target); });
     }
-    s.hideTooltip = [&s] { s.ext<TooltipModel>().hide(); };
+    s.setTooltip(&s.subsystems().tooltip());
 }

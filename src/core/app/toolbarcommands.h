@@ -29,5 +29,5 @@ const std::vector<ContextEntry>& contextEntries();
 // The active document's window (through the table) goes behind the other child windows.
 void rotateWindows(Session& session);
 
-// Installs `Thebutton`(0..16), `Thebutton2`(0..9), the context entries and the tooltip hook.
+// Installs `Thebutton`(0..16), `Thebutton2`(0..9), the context entries and the tooltip.
 void registerToolbarCommands(Session& session);

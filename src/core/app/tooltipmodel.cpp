@@ -1,7 +1,7 @@
 #include "tooltipmodel.h"
 
+#include "interfaces/shell.h"
 #include "session.h"
-#include "shell.h"
 
 #include <algorithm>
 #include <cmath>

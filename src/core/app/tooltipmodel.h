@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interfaces/tooltipcontrol.h"
+
 #include <QObject>
 #include <QString>
 
@@ -10,7 +12,7 @@ class Session;
 //  - `Timer1` (600 ms) shows the label for the control last moved over;
 //  - `Timer2` (6000 ms), restarted on every move over a toolbar control, hides it.
 // Positions and widths are twips; the window measures texts (it knows the font).
-class TooltipModel : public QObject {
+class TooltipModel : public QObject, public TooltipControl {
     Q_OBJECT
 public:
     static constexpr int Timer1Interval = 600;
@@ -26,7 +28,7 @@ public:
     void timer2Tick();
     // `Yellowbox` hidden and `Timer1` off (mouse over the strips, the label or a text, a
     // menu title, after a toolbar command).
-    void hide();
+    void hide() override;
 
     // `Yellowbox`.
     bool visible() const { return m_visible; }

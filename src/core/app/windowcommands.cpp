@@ -1,9 +1,10 @@
 #include "windowcommands.h"
 
-#include "messagebox.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 #include "session.h"
+#include "subsystems.h"
 #include "settingsstore.h"
-#include "shell.h"
 
 #include <charconv>
 
@@ -23,7 +24,7 @@ QString techInfoText(const Session& s)
 
 void runFontsCommand(Session& s)
 {
-    CommonDialog& d = s.ext<EditorFontDialog>().dialogcontrol3;
+    CommonDialog& d = s.subsystems().editorFontDialog().dialogcontrol3;
     d.FontName = s.EditorFontName;
     d.FontSize = s.EditorFontSize;
     d.FontBold = s.EditorFontBold != 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commondialog.h"
+#include "interfaces/commondialog.h"
 
 #include <QString>
 #include <optional>

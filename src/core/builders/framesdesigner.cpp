@@ -1,8 +1,9 @@
 #include "framesdesigner.h"
 
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 #include <QHash>
 #include <cmath>
@@ -348,7 +349,7 @@ void runFramesCommand(Session& s)
                 text->setSelStart(removal.start);
         }
     }
-    FramesDesigner& designer = s.ext<FramesDesigner>();
+    FramesDesigner& designer = s.subsystems().framesDesigner();
     if (!designer.isLoaded())
         designer.load();
     s.shell().showForm(designer, FormShow::MdiChild);

@@ -2,10 +2,11 @@
 
 #include "gridmodel.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <cmath>
 
@@ -352,7 +353,7 @@ void MailtoForm::close()
 
 void runMailtoCommand(Session& s)
 {
-    MailtoForm& form = s.ext<MailtoForm>();
+    MailtoForm& form = s.subsystems().mailtoForm();
     if (!form.isLoaded())
         form.load();
     s.shell().showForm(form, FormShow::Modeless);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/formmodel.h"
+#include "interfaces/formmodel.h"
 
 #include <QString>
 #include <QStringList>

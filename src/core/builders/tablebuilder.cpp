@@ -2,10 +2,11 @@
 
 #include "tablereader.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <algorithm>
 #include <cmath>
@@ -451,7 +452,7 @@ void TableBuilder::onlineHelp() { m_session.shell().showHelp(QString()); }
 
 void runTablesCommand(Session& s)
 {
-    TableBuilderState& state = s.ext<TableBuilderState>();
+    TableBuilderState& state = s.subsystems().tableBuilder();
     if (state.current) {
         s.shell().showForm(*state.current, FormShow::Modeless);
         return;

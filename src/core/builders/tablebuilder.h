@@ -4,7 +4,7 @@
 #include "tableoutput.h"
 #include "tablereader.h"
 
-#include "app/formmodel.h"
+#include "interfaces/formmodel.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 AnchorDialog::AnchorDialog(Session& session) : FormModel(QStringLiteral("Anchorform")), m_session(session) {}
 

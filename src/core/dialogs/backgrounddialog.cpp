@@ -4,11 +4,11 @@
 #include "elementtext.h"
 #include "graphicdialog.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/rgbtriplet.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 BackgroundDialog::BackgroundDialog(Session& session) : FormModel(QStringLiteral("Background")), m_session(session) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/commondialog.h"
-#include "app/formmodel.h"
+#include "interfaces/commondialog.h"
+#include "interfaces/formmodel.h"
 
 #include <QString>
 #include <array>

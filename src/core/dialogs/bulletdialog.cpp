@@ -3,7 +3,8 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/shell.h"
 
 BulletDialog::BulletDialog(Session& session) : FormModel(QStringLiteral("Bulletform")), m_session(session) {}
 
@@ -44,7 +45,7 @@ void BulletDialog::close() { hide(); }
 
 void runBulletCommand(Session& s)
 {
-    BulletDialog& dialog = s.ext<BulletDialog>();
+    BulletDialog& dialog = s.subsystems().bulletDialog();
     dialog.activate();
     s.shell().showForm(dialog, FormShow::Modal);
 }

@@ -3,7 +3,8 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/shell.h"
 
 CharDialog::CharDialog(Session& session) : FormModel(QStringLiteral("Charform")), m_session(session) {}
 
@@ -43,5 +44,5 @@ void CharDialog::close()
 
 void runSpecialCharactersCommand(Session& s)
 {
-    s.shell().showForm(s.ext<CharDialog>(), FormShow::Modeless);
+    s.shell().showForm(s.subsystems().charDialog(), FormShow::Modeless);
 }

@@ -3,7 +3,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 CopyrightDialog::CopyrightDialog(Session& session) : FormModel(QStringLiteral("C_Form")), m_session(session) {}
 

@@ -15,10 +15,11 @@
 #include "signaturedialog.h"
 
 #include "app/session.h"
+#include "app/subsystems.h"
 
 void registerDialogsCommands(Session& s)
 {
-    s.ext<DialogsEnvironment>().readSettings(s);
+    s.subsystems().dialogsEnvironment().readSettings(s);
 
     CommandRegistry& c = s.commands();
     c.add("mnuHeader", [&s] { runHeadingCommand(s); });

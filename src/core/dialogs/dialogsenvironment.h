@@ -9,7 +9,7 @@ class Session;
 
 // What the element dialogs take from outside: today's date and the locale that formats it,
 // and the home-page address of the credit link (read from the settings at start-up).
-// One per session (`session.ext<DialogsEnvironment>()`); tests fix the day and locale.
+// One per session (`session.subsystems().dialogsEnvironment()`); tests fix the day and locale.
 struct DialogsEnvironment {
     static constexpr const char* HomePageSection = "Defaults";
     static constexpr const char* HomePageKey = "HomePage";

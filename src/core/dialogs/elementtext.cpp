@@ -1,9 +1,9 @@
 #include "elementtext.h"
 
-#include "app/commondialog.h"
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/commondialog.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 EmailDialog::EmailDialog(Session& session) : FormModel(QStringLiteral("Emailform")), m_session(session) {}
 

@@ -2,9 +2,10 @@
 
 #include "elementtext.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 QString imageBrowseFilter()
 {
@@ -103,7 +104,7 @@ void GraphicDialog::close()
 
 void runGraphicCommand(Session& s)
 {
-    GraphicDialog& dialog = s.ext<GraphicDialog>();
+    GraphicDialog& dialog = s.subsystems().graphicDialog();
     if (!dialog.isLoaded())
         dialog.load();
     s.shell().showForm(dialog, FormShow::Modal);

@@ -3,7 +3,7 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 
 HeadingDialog::HeadingDialog(Session& session) : FormModel(QStringLiteral("Inputform1")), m_session(session) {}
 

@@ -3,10 +3,11 @@
 #include "dialogsenvironment.h"
 #include "elementtext.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ void returnToTop(Session& s)
 
 void fixedDate(Session& s)
 {
-    const DialogsEnvironment& env = s.ext<DialogsEnvironment>();
+    const DialogsEnvironment& env = s.subsystems().dialogsEnvironment();
     insertIntoActiveChild(s, ElementText::fixedDate(env.today(), env.locale));
 }
 
 void mediumDate(Session& s)
 {
-    const DialogsEnvironment& env = s.ext<DialogsEnvironment>();
+    const DialogsEnvironment& env = s.subsystems().dialogsEnvironment();
     insertIntoActiveChild(s, ElementText::mediumDate(env.today(), env.locale));
 }
 
@@ -55,7 +56,7 @@ QString creditLinkText(const QString& homePage)
 
 void creditLink(Session& s)
 {
-    insertIntoActiveChild(s, creditLinkText(s.ext<DialogsEnvironment>().homePage));
+    insertIntoActiveChild(s, creditLinkText(s.subsystems().dialogsEnvironment().homePage));
     s.shell().msgBox(QStringLiteral("Thank you for creating a link to our web page!") + ElementText::crlf
                          + QStringLiteral("The folks at Veltrana Inc."),
                      Msg::Exclamation, QStringLiteral("Thank You."));

@@ -2,9 +2,9 @@
 
 #include "elementtext.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 RuleDialog::RuleDialog(Session& session) : FormModel(QStringLiteral("Ruleform")), m_session(session) {}
 

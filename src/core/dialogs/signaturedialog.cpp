@@ -4,7 +4,8 @@
 #include "elementtext.h"
 
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/shell.h"
 
 using ElementText::crlf;
 
@@ -21,7 +22,7 @@ QString SignatureDialog::compose(const QString& address, const QDate& today, con
 void SignatureDialog::ok()
 {
     if (!Textinputbox.trimmed().isEmpty()) {
-        const DialogsEnvironment& env = m_session.ext<DialogsEnvironment>();
+        const DialogsEnvironment& env = m_session.subsystems().dialogsEnvironment();
         ElementText::insertIntoActive(m_session, compose(Textinputbox, env.today(), env.locale));
     }
     m_session.markActiveModified();

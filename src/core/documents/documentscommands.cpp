@@ -1,5 +1,6 @@
 #include "documentscommands.h"
 
+#include "documentsstate.h"
 #include "newdocument.h"
 #include "opensave.h"
 #include "pagemodels.h"
@@ -8,6 +9,7 @@
 
 #include "app/controlname.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 
 void registerDocumentsCommands(Session& s)
 {
@@ -25,6 +27,5 @@ void registerDocumentsCommands(Session& s)
     for (int i = 0; i < PageModels::Count; ++i)
         c.add(arrayName("mnuPageModel", i), [&s, i] { InsertPageModel(s, qint16(i)); });
 
-    s.closePrompt = [&s](int index) { return runClosePrompt(s, index); };
-    s.exitQuestion = [&s] { return runExitQuestion(s); };
+    s.setSaveQuestions(&s.subsystems().documents());
 }

@@ -1,5 +1,7 @@
 #include "documentsstate.h"
 
+#include "opensave.h"
+
 #include "app/session.h"
 
 DocumentsState::DocumentsState(Session& session) : m_session(session)
@@ -13,6 +15,16 @@ DocumentsState::DocumentsState(Session& session) : m_session(session)
                 ++it;
         }
     });
+}
+
+bool DocumentsState::closePrompt(int index)
+{
+    return runClosePrompt(m_session, index);
+}
+
+bool DocumentsState::exitQuestion()
+{
+    return runExitQuestion(m_session);
 }
 
 FileFormat DocumentsState::formatOf(int index) const

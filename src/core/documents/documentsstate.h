@@ -3,7 +3,8 @@
 #include "documentcodec.h"
 #include "documentfile.h"
 
-#include "app/commondialog.h"
+#include "interfaces/commondialog.h"
+#include "interfaces/savequestions.h"
 
 #include <QHash>
 #include <QString>
@@ -11,12 +12,16 @@
 class DocumentWindow;
 class Session;
 
-// What the document commands keep for one run (`session.ext<DocumentsState>()`): the stored
+// What the document commands keep for one run (`session.subsystems().documents()`): the stored
 // format of each open document, the main window's `dialogcontrol4` of the template commands,
-// and the folders templates live in.
-class DocumentsState {
+// and the folders templates live in. It answers the session's save questions.
+class DocumentsState : public SaveQuestions {
 public:
     explicit DocumentsState(Session& session);
+
+    // The save question before a window closes, and the one about the active document on Exit.
+    bool closePrompt(int index) override;
+    bool exitQuestion() override;
 
     // The format a document's file was read in or last written in (UTF-8, CR LF for a new one).
     FileFormat formatOf(int index) const;

@@ -1,8 +1,8 @@
 #include "newdocument.h"
 
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 QString pageSkeleton(const QString& title)
 {

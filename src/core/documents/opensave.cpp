@@ -6,10 +6,11 @@
 #include "recoveryjournal.h"
 
 #include "app/controlname.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -47,7 +48,7 @@ void tell(Session& s, const QString& prompt, int icon = Msg::NoIcon)
 DocumentFile::ReadResult readFile(Session& s, const QString& path)
 {
     s.shell().setBusyPointer(true);
-    DocumentFile::ReadResult read = DocumentFile::read(path, s.ext<DocumentsState>().maxOpenBytes);
+    DocumentFile::ReadResult read = DocumentFile::read(path, s.subsystems().documents().maxOpenBytes);
     s.shell().setBusyPointer(false);
     return read;
 }
@@ -72,7 +73,7 @@ bool showFileText(Session& s, const DocumentFile::ReadResult& read)
              Msg::Exclamation);
     }
     box->setSavePoint();
-    s.ext<DocumentsState>().setFormat(s.ActiveDocument, read.ok ? read.format : FileFormat{});
+    s.subsystems().documents().setFormat(s.ActiveDocument, read.ok ? read.format : FileFormat{});
     return true;
 }
 
@@ -109,7 +110,7 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
                                          "document window.");
         return w;
     }
-    DocumentsState& state = s.ext<DocumentsState>();
+    DocumentsState& state = s.subsystems().documents();
     const FileFormat asked = state.formatOf(target.index);
     bool holds = true;
     if (asked.encoding == FileFormat::Encoding::Windows1252) {
@@ -133,7 +134,7 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
     // a failure part way cuts short: the journal holds the text first.
     w.inPlace = DocumentFile::needsWriteInPlace(path);
     if (w.inPlace)
-        w.journaled = s.ext<RecoveryJournal>().writeNow(target.index);
+        w.journaled = s.subsystems().recoveryJournal().writeNow(target.index);
     s.shell().setBusyPointer(true);
     // From the box's own bytes, encoded a piece at a time, into the file.
     w.result = DocumentFile::write(
@@ -150,7 +151,7 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
         return w;
     box->setSavePoint();
     state.setFormat(target.index, format);
-    s.ext<RecoveryJournal>().forget(target.index);
+    s.subsystems().recoveryJournal().forget(target.index);
     w.ok = true;
     return w;
 }
@@ -417,6 +418,6 @@ bool runExitQuestion(Session& s)
             return false;
     }
     // A clean Exit: what was not saved was declined, so nothing is left to recover.
-    s.ext<RecoveryJournal>().removeAll();
+    s.subsystems().recoveryJournal().removeAll();
     return true;
 }

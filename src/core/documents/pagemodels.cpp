@@ -1,7 +1,7 @@
 #include "pagemodels.h"
 
-#include "app/editbuffer.h"
 #include "app/session.h"
+#include "interfaces/editbuffer.h"
 
 #include <QStringList>
 

@@ -2,9 +2,9 @@
 
 #include "printingsurface.h"
 
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 #include <QDate>
 #include <QLocale>

@@ -2,10 +2,11 @@
 
 #include "documentsstate.h"
 
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "app/userdata.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -144,7 +145,7 @@ JournalTask RecoveryJournal::writeTask(int index, DocumentWindow& window)
     RecoveryEntry e;
     e.caption = window.caption();
     e.fileName = window.dialogcontrol().FileName;
-    e.format = m_session.ext<DocumentsState>().formatOf(index);
+    e.format = m_session.subsystems().documents().formatOf(index);
     JournalTask t;
     t.kind = JournalTask::Kind::Write;
     t.path = entryPath(index);

@@ -30,7 +30,7 @@ struct OrphanEntry {
     bool readable = false;
 };
 
-// The recovery journal (`session.ext<RecoveryJournal>()`): every document window with unsaved
+// The recovery journal (`session.subsystems().recoveryJournal()`): every document window with unsaved
 // changes has an entry in this process's own folder below the journal's root (the per-user
 // data folder's "recovery"), which a QLockFile holding the PID marks as taken. An entry goes
 // when its document is saved or closes, and all of them on a clean Exit; whatever a crash,

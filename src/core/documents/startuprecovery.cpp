@@ -3,10 +3,11 @@
 #include "documentsstate.h"
 #include "opensave.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -84,7 +85,7 @@ int restoreEntry(Session& s, const QString& entryPath)
     window->textbox().setText(QString::fromUtf8(entry->text));
     window->dialogcontrol().FileName = entry->fileName;
     window->setCaption(entry->caption);
-    s.ext<DocumentsState>().setFormat(index, entry->format);
+    s.subsystems().documents().setFormat(index, entry->format);
     s.setModified(index, true);
     if (!entry->fileName.isEmpty())
         s.controls().setEnabled("mnuSave", true);
@@ -94,11 +95,11 @@ int restoreEntry(Session& s, const QString& entryPath)
 
 QStringList runStartupRecovery(Session& s)
 {
-    RecoveryJournal& journal = s.ext<RecoveryJournal>();
+    RecoveryJournal& journal = s.subsystems().recoveryJournal();
     const std::vector<OrphanEntry> orphans = journal.adoptOrphans();
     if (orphans.empty())
         return {};
-    RecoveryForm& form = s.ext<RecoveryForm>();
+    RecoveryForm& form = s.subsystems().recoveryForm();
     form.rows.clear();
     for (const OrphanEntry& o : orphans)
         form.rows.push_back(RecoveryForm::rowOf(o));

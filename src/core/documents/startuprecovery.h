@@ -2,7 +2,7 @@
 
 #include "recoveryjournal.h"
 
-#include "app/formmodel.h"
+#include "interfaces/formmodel.h"
 
 #include <QString>
 #include <QStringList>

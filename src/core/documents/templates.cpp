@@ -6,10 +6,11 @@
 #include "app/installedfiles.h"
 #include "app/userdata.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +40,7 @@ QString shipped(Session& s)
 
 QString user(Session& s)
 {
-    QString base = s.ext<DocumentsState>().userDataFolder;
+    QString base = s.subsystems().documents().userDataFolder;
     if (base.isEmpty())
         base = UserData::folder();
     return base + QStringLiteral("/Template");
@@ -85,7 +86,7 @@ QString resolve(Session& s, const QString& chosen)
 
 void runInsertFileCommand(Session& s)
 {
-    CommonDialog& dialog = s.ext<DocumentsState>().dialogcontrol4;
+    CommonDialog& dialog = s.subsystems().documents().dialogcontrol4;
     dialog.CancelError = true;
     dialog.Flags = 0;
     dialog.Filter = QStringLiteral("Text(*.txt|*.txt");
@@ -122,7 +123,7 @@ void runCreateTemplateCommand(Session& s)
         tell(s, QStringLiteral("Please select the text of the new template."), Msg::Exclamation);
         return;
     }
-    CommonDialog& dialog = s.ext<DocumentsState>().dialogcontrol4;
+    CommonDialog& dialog = s.subsystems().documents().dialogcontrol4;
     dialog.CancelError = true;
     dialog.Flags = 0;
     dialog.InitDir = TemplateFolders::writeFolder(s);
@@ -152,7 +153,7 @@ void runCreateTemplateCommand(Session& s)
         return;
     }
     const QByteArray bytes = (box->selText() + CrLf).toUtf8();
-    const DocumentFile::WriteResult written = DocumentFile::write(path, bytes, s.ext<DocumentsState>().writer);
+    const DocumentFile::WriteResult written = DocumentFile::write(path, bytes, s.subsystems().documents().writer);
     if (!written.ok())
         tell(s, QStringLiteral("Could not save the template %1:%2%3").arg(path, CrLf, written.reason), Msg::NoIcon);
 }

@@ -2,14 +2,15 @@
 
 #include "browserpreview.h"
 #include "dialogfailure.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 #include "livepreview.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
 #include "documents/documentcodec.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 
@@ -47,9 +48,9 @@ void Browserform::load()
     Exefield = m_session.BrowserPath;
     Keystrokesfield = m_session.BrowserKeystrokes;
     Instructions = InstructionsText;
-    WindowDriver* windows = m_session.ext<ExternalServices>().windows;
+    WindowDriver* windows = m_session.subsystems().external().windows;
     KeystrokesNote = windows && windows->available() ? QString() : NoKeystrokesText;
-    LiveReloadcheck = m_session.ext<LivePreview>().liveReload();
+    LiveReloadcheck = m_session.subsystems().livePreview().liveReload();
     emit changed();
 }
 
@@ -89,8 +90,8 @@ void Browserform::ok()
     s.BrowserKeystrokes = Keystrokesfield.trimmed();
     s.settings().write("Defaults", "Browser", s.BrowserPath);
     s.settings().write("Defaults", "SendKeys", s.BrowserKeystrokes);
-    if (LiveReloadcheck != s.ext<LivePreview>().liveReload())
-        s.ext<LivePreview>().setLiveReload(LiveReloadcheck);
+    if (LiveReloadcheck != s.subsystems().livePreview().liveReload())
+        s.subsystems().livePreview().setLiveReload(LiveReloadcheck);
     const QString path = previewFilePath(s);
     if (!path.isEmpty() && !QFileInfo::exists(path))
         writePreviewFile(path, QStringLiteral("<HTML><HEAD><TITLE>TEST</TITLE></HEAD></BODY></HTML>"), {});

@@ -1,20 +1,21 @@
 #include "browserpreview.h"
 
 #include "browserform.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 #include "keystrokes.h"
 #include "livepreview.h"
 #include "previewrules.h"
 
 #include "app/blanks.h"
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
 #include "app/userdata.h"
 #include "documents/documentcodec.h"
 #include "documents/documentsstate.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -35,7 +36,7 @@ QString baseTag(const QString& documentFileName)
 // Parsed keys to the active window; a malformed element sends nothing.
 void sendKeys(Session& s, const QString& element, const QString& typedPath, bool openFile)
 {
-    WindowDriver* windows = s.ext<ExternalServices>().windows;
+    WindowDriver* windows = s.subsystems().external().windows;
     const std::optional<KeySequence> keys = parseKeystrokes(element);
     if (!windows || !keys)
         return;
@@ -49,14 +50,14 @@ void sendKeys(Session& s, const QString& element, const QString& typedPath, bool
 
 bool activateCaption(Session& s, const QString& caption)
 {
-    WindowDriver* windows = s.ext<ExternalServices>().windows;
+    WindowDriver* windows = s.subsystems().external().windows;
     return windows && windows->activateByCaption(caption);
 }
 
 bool activateTask(Session& s)
 {
-    WindowDriver* windows = s.ext<ExternalServices>().windows;
-    const qint32 task = s.ext<BrowserState>().BrowserTaskId;
+    WindowDriver* windows = s.subsystems().external().windows;
+    const qint32 task = s.subsystems().browser().BrowserTaskId;
     return windows && task != 0 && windows->activateByProcess(task);
 }
 
@@ -102,7 +103,7 @@ bool startPreviewBrowser(Session& s, const QStringList& arguments, const QString
     shell.setBusyPointer(true);
     const QString program = s.BrowserPath.trimmed();
     ProgramStarter::Result r;
-    if (ProgramStarter* starter = s.ext<ExternalServices>().starter) {
+    if (ProgramStarter* starter = s.subsystems().external().starter) {
         // Reported later, from the event loop: the session outlives the started program's watch.
         r = starter->startWatched(program, arguments, [&s, program](int status, const QString& firstLine) {
             s.shell().msgBox(browserEndedText(program, status, firstLine), Msg::OkOnly + Msg::Exclamation,
@@ -110,7 +111,7 @@ bool startPreviewBrowser(Session& s, const QStringList& arguments, const QString
         });
     }
     if (r.started) {
-        s.ext<BrowserState>().BrowserTaskId = qint32(r.processId);
+        s.subsystems().browser().BrowserTaskId = qint32(r.processId);
         return true;
     }
     shell.setBusyPointer(false);
@@ -167,13 +168,13 @@ void runBrowserPreview(Session& s)
         box = &document->textbox();
     const QString text = box ? box->text() : QString();
     if (browserWay(s.BrowserPath) == BrowserWay::Other) {
-        s.ext<LivePreview>().preview(document, text);
+        s.subsystems().livePreview().preview(document, text);
         s.shell().setBusyPointer(false);
         return;
     }
     const QString fileName = document ? document->dialogcontrol().FileName : QString();
     const QString page = previewPage(text, fileName);
-    const FileFormat format = document ? s.ext<DocumentsState>().formatOf(s.indexOf(document)) : FileFormat{};
+    const FileFormat format = document ? s.subsystems().documents().formatOf(s.indexOf(document)) : FileFormat{};
 
     const QString path = previewFilePath(s);
     qint64 length = 0;
@@ -206,7 +207,7 @@ void runBrowserPreview(Session& s)
 
 void showBrowserSetup(Session& s)
 {
-    BrowserState& state = s.ext<BrowserState>();
+    BrowserState& state = s.subsystems().browser();
     if (!state.form)
         state.form = std::make_unique<Browserform>(s);
     if (!state.form->isShown())

@@ -1,16 +1,17 @@
 #include "companiontools.h"
 
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include "app/installedfiles.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 void startCompanion(Session& s, const QString& program, bool showFailure)
 {
     ProgramStarter::Result r;
-    if (ProgramStarter* starter = s.ext<ExternalServices>().starter)
+    if (ProgramStarter* starter = s.subsystems().external().starter)
         r = starter->start(InstalledFiles::programPath(s.AppDirectory, program), {});
     else
         r.error = QStringLiteral("No program can be started here");

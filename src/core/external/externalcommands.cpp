@@ -7,6 +7,7 @@
 #include "wordbasic.h"
 
 #include "app/session.h"
+#include "app/subsystems.h"
 
 void registerExternalCommands(Session& s)
 {
@@ -20,6 +21,6 @@ void registerExternalCommands(Session& s)
     c.add("mnuMapmark", [&s] { startCompanion(s, QStringLiteral("mapmark"), true); });
     c.add("mnuSnapgrab", [&s] { startCompanion(s, QStringLiteral("snapgrab"), true); });
     c.add("mnuPicscope", [&s] { startCompanion(s, QStringLiteral("picscope"), false); });
-    s.ext<AutomationRegistry>().add(QStringLiteral("Word.Basic"),
+    s.subsystems().automation().add(QStringLiteral("Word.Basic"),
                                     [&s] { return std::make_unique<WordBasic>(s); });
 }

@@ -1,17 +1,18 @@
 #include "livepreview.h"
 
 #include "browserpreview.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 
 #include "app/blanks.h"
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
 #include "documents/documentcodec.h"
 #include "documents/documentsstate.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -99,7 +100,7 @@ bool LivePreview::publish(Entry& entry, const QString& text)
     QString page = trimBlanks(text).isEmpty() ? BlankPage : text;
     page.insert(previewInsertPosition(page),
                 reloadScript(QString::fromLatin1(EventsPrefix + entry.token)));
-    const FileFormat format = index >= 0 ? m_session.ext<DocumentsState>().formatOf(index) : FileFormat{};
+    const FileFormat format = index >= 0 ? m_session.subsystems().documents().formatOf(index) : FileFormat{};
     const EncodedText encoded = encodeDocument(page, format);
     entry.page = encoded.bytes;
     entry.contentType = contentTypeFor(
@@ -110,14 +111,14 @@ bool LivePreview::publish(Entry& entry, const QString& text)
 
 int LivePreview::listeners(const Entry& entry) const
 {
-    PreviewServer* server = m_session.ext<ExternalServices>().previewServer;
+    PreviewServer* server = m_session.subsystems().external().previewServer;
     return server ? server->listeners(entry.token) : 0;
 }
 
 void LivePreview::preview(DocumentWindow* window, const QString& text)
 {
     Session& s = m_session;
-    PreviewServer* server = s.ext<ExternalServices>().previewServer;
+    PreviewServer* server = s.subsystems().external().previewServer;
     QString error = QStringLiteral("no server for the preview");
     if (server && m_port == 0)
         m_port = server->listen([this](const PreviewRequest& r) { return answer(r); }, &error);
@@ -208,7 +209,7 @@ void LivePreview::textEdited(const DocumentWindow& window)
 void LivePreview::reloadAfterTyping()
 {
     Entry* entry = m_edited ? entryOf(m_edited) : nullptr;
-    PreviewServer* server = m_session.ext<ExternalServices>().previewServer;
+    PreviewServer* server = m_session.subsystems().external().previewServer;
     if (!entry || !server || m_session.indexOf(entry->window) < 0 || listeners(*entry) == 0)
         return;
     DocumentWindow* window = m_session.openDocument(m_session.indexOf(entry->window));
@@ -220,7 +221,7 @@ void LivePreview::reloadAfterTyping()
 
 void LivePreview::dropClosedWindows()
 {
-    PreviewServer* server = m_session.ext<ExternalServices>().previewServer;
+    PreviewServer* server = m_session.subsystems().external().previewServer;
     std::erase_if(m_entries, [&](const Entry& e) {
         if (!e.window || m_session.indexOf(e.window) >= 0)
             return false;

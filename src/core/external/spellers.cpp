@@ -2,20 +2,21 @@
 
 #include "automation.h"
 #include "dialogfailure.h"
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 
-#include "app/documentwindow.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "app/settingsstore.h"
-#include "app/shell.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 namespace {
 
 ProgramStarter::Result startSpeller(Session& s)
 {
-    if (ProgramStarter* starter = s.ext<ExternalServices>().starter)
+    if (ProgramStarter* starter = s.subsystems().external().starter)
         return starter->start(s.SpellerPath.trimmed(), {});
     return {false, 0, QStringLiteral("No program can be started here")};
 }
@@ -23,7 +24,7 @@ ProgramStarter::Result startSpeller(Session& s)
 // Returns the dialog's outcome with the speller's filter and folder set.
 int chooseSpeller(Session& s, bool clearName)
 {
-    CommonDialog& d = s.ext<SpellerState>().dialogcontrol2;
+    CommonDialog& d = s.subsystems().speller().dialogcontrol2;
     d.CancelError = true;
     d.Flags = 0;
     if (clearName)
@@ -44,7 +45,7 @@ void runWordSpeller(Session& s)
 {
     Shell& shell = s.shell();
     shell.setBusyPointer(true);
-    std::unique_ptr<AutomationObject> word = s.ext<AutomationRegistry>().create(QStringLiteral("Word.Basic"));
+    std::unique_ptr<AutomationObject> word = s.subsystems().automation().create(QStringLiteral("Word.Basic"));
     shell.clearClipboard();
     EditBuffer* box = shell.activeChildTextBox();
     if (box)
@@ -98,7 +99,7 @@ void runOtherSpeller(Session& s)
         shell.msgBox(dialogFailureText(rc), Msg::OkOnly, s.ApplicationTitle);
         return;
     }
-    s.SpellerPath = s.ext<SpellerState>().dialogcontrol2.FileName;
+    s.SpellerPath = s.subsystems().speller().dialogcontrol2.FileName;
     s.settings().write("Defaults", "Speller", s.SpellerPath);
     const ProgramStarter::Result r = startSpeller(s);
     if (!r.started)
@@ -115,6 +116,6 @@ void runSelectSpeller(Session& s)
                          s.ApplicationTitle);
         return;
     }
-    s.SpellerPath = s.ext<SpellerState>().dialogcontrol2.FileName.trimmed();
+    s.SpellerPath = s.subsystems().speller().dialogcontrol2.FileName.trimmed();
     s.settings().write("Defaults", "Speller", s.SpellerPath);
 }

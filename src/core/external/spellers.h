@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commondialog.h"
+#include "interfaces/commondialog.h"
 
 #include <QString>
 

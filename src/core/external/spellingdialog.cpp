@@ -1,10 +1,10 @@
 #include "spellingdialog.h"
 
-#include "externalservices.h"
+#include "interfaces/externalservices.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <algorithm>
 #include <vector>

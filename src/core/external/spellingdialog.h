@@ -2,7 +2,7 @@
 
 #include "htmlwords.h"
 
-#include "app/formmodel.h"
+#include "interfaces/formmodel.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,12 +1,13 @@
 #include "wordbasic.h"
 
-#include "externalservices.h"
 #include "htmlwords.h"
+#include "interfaces/externalservices.h"
 #include "spellingdialog.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QHash>
 
@@ -78,7 +79,7 @@ bool WordBasic::call(const QString& method, const QVariantList& arguments)
 bool WordBasic::toolsSpelling()
 {
     Session& s = m_session;
-    const ExternalServices& x = s.ext<ExternalServices>();
+    const ExternalServices& x = s.subsystems().external();
     const QStringList languages = languagesFor(m_text, x.locale);
     std::unique_ptr<SpellEngine> engine;
     for (const QString& lang : languages) {

@@ -1,11 +1,12 @@
 #include "fontcolorform.h"
 
 #include "app/blanks.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/rgbtriplet.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 FontColorForm::FontColorForm(Session& session) : FormModel(QStringLiteral("Fontcolor")), m_session(session)
 {
@@ -58,5 +59,5 @@ void FontColorForm::close()
 
 void runFontColorCommand(Session& session)
 {
-    session.shell().showForm(session.ext<FontColorForm>(), FormShow::Modeless);
+    session.shell().showForm(session.subsystems().fontColorForm(), FormShow::Modeless);
 }

@@ -1,10 +1,11 @@
 #include "fontsizeform.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/selectionrequired.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QRegularExpression>
 
@@ -77,7 +78,7 @@ void runFontSizeCommand(Session& session)
 {
     if (!SelectionRequired(session))
         return;
-    FontSizeForm& form = session.ext<FontSizeForm>();
+    FontSizeForm& form = session.subsystems().fontSizeForm();
     if (!form.isLoaded())
         form.load();
     form.activate();

@@ -2,10 +2,10 @@
 
 #include "markuptext.h"
 
-#include "app/editbuffer.h"
 #include "app/selectionrequired.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 QString composeList(const QString& selected, const QString& opening, const QString& closing)
 {

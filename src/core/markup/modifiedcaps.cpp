@@ -1,7 +1,7 @@
 #include "modifiedcaps.h"
 
-#include "app/editbuffer.h"
 #include "app/selectionrequired.h"
+#include "interfaces/editbuffer.h"
 
 #include <QTextBoundaryFinder>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "removetags.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/selectionrequired.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 RemoveTagsResult removeTags(const QString& text, int limit)
 {

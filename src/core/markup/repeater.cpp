@@ -3,11 +3,12 @@
 #include "markuptext.h"
 
 #include "app/blanks.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/selectionrequired.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 RepeaterParse parseRepeaterSample(const QString& s)
 {
@@ -47,7 +48,7 @@ void runSetRepeaterCommand(Session& session)
         QStringLiteral("Repeater Template is:") + crlf + crlf + r.sample->opening + crlf + crlf + r.sample->closing;
     if (shell.msgBox(prompt, Msg::YesNoCancel + Msg::Question, session.ApplicationTitle) != Msg::Yes)
         return;
-    RepeaterState& state = session.ext<RepeaterState>();
+    RepeaterState& state = session.subsystems().repeater();
     state.RepeaterOpening = r.sample->opening;
     state.RepeaterClosing = r.sample->closing;
 }
@@ -57,6 +58,6 @@ void runUseRepeaterCommand(Session& session)
     EditBuffer* box = session.shell().activeChildTextBox();
     if (!box)
         return;
-    const RepeaterState& state = session.ext<RepeaterState>();
+    const RepeaterState& state = session.subsystems().repeater();
     box->setSelText(state.RepeaterOpening + box->selText() + state.RepeaterClosing);
 }

@@ -2,8 +2,8 @@
 
 #include "markuptext.h"
 
-#include "app/editbuffer.h"
 #include "app/selectionrequired.h"
+#include "interfaces/editbuffer.h"
 
 const std::vector<WrapRow>& wrapRows()
 {

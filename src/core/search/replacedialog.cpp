@@ -4,10 +4,11 @@
 
 #include "app/blanks.h"
 #include "app/controlname.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/shell.h"
 
 #include <QLocale>
 
@@ -47,7 +48,7 @@ void ReplaceDialog::okButton(int index)
                                  m_session.ApplicationTitle);
         return;
     }
-    SearchState& state = m_session.ext<SearchState>();
+    SearchState& state = m_session.subsystems().search();
     state.SearchText = Replacebox0;
     state.ReplaceText = Replacebox1;
     if (index == ReplaceAll)

@@ -4,8 +4,9 @@
 
 #include "app/blanks.h"
 #include "app/controlname.h"
-#include "app/editbuffer.h"
 #include "app/session.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
 
 SearchDialog::SearchDialog(Session& session) : SearchFormModel(QStringLiteral("Searchform"), session) {}
 
@@ -65,7 +66,7 @@ void SearchDialog::findNext()
 {
     Comments.clear();
     emit changed();
-    SearchState& state = m_session.ext<SearchState>();
+    SearchState& state = m_session.subsystems().search();
     state.SearchText = searchbox0;
     if (trimBlanks(state.SearchText).isEmpty())
         return;

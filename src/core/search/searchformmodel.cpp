@@ -1,8 +1,8 @@
 #include "searchformmodel.h"
 
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 SearchFormModel::SearchFormModel(const QString& formName, Session& session) : FormModel(formName), m_session(session) {}
 

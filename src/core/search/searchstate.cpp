@@ -1,13 +1,14 @@
 #include "searchstate.h"
 
 #include "app/blanks.h"
-#include "app/editbuffer.h"
 #include "app/session.h"
-#include "app/shell.h"
+#include "app/subsystems.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/shell.h"
 
 void FindNextOrReplace(Session& s, int action)
 {
-    SearchState& state = s.ext<SearchState>();
+    SearchState& state = s.subsystems().search();
     if (trimBlanks(state.SearchText).isEmpty())
         return;
     EditBuffer* box = s.shell().activeChildTextBox();
@@ -37,17 +38,17 @@ void FindNextOrReplace(Session& s, int action)
 
 void runSearchCommand(Session& s)
 {
-    s.ext<SearchState>().searchform.show();
+    s.subsystems().search().searchform.show();
 }
 
 void runReplaceCommand(Session& s)
 {
-    s.ext<SearchState>().replaceform.show();
+    s.subsystems().search().replaceform.show();
 }
 
 void runFindNextAgain(Session& s)
 {
-    SearchDialog& dialog = s.ext<SearchState>().searchform;
+    SearchDialog& dialog = s.subsystems().search().searchform;
     if (!dialog.isLoaded()) {
         runSearchCommand(s);
         return;

@@ -8,7 +8,7 @@
 class Session;
 
 // What search and replace keep for the run: the texts of the last button press and the
-// two dialogs (session.ext<SearchState>()).
+// two dialogs (session.subsystems().search()).
 struct SearchState {
     explicit SearchState(Session& session) : searchform(session), replaceform(session) {}
 

@@ -9,6 +9,7 @@
 
 #include "app/allcommands.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "app/settingsstore.h"
 #include "app/startup.h"
 #include "documents/recoveryjournal.h"
@@ -48,7 +49,7 @@ void Application::show() { m_main->showMaximized(); }
 
 bool Application::startJournal(const QString& root, QString* error)
 {
-    if (!m_session->ext<RecoveryJournal>().start(root, error))
+    if (!m_session->subsystems().recoveryJournal().start(root, error))
         return false;
     if (!m_keeper) {
         m_keeper = std::make_unique<JournalKeeper>(*m_session);

@@ -1,6 +1,6 @@
 #include "formviewregistry.h"
 
-#include "app/formmodel.h"
+#include "interfaces/formmodel.h"
 
 QWidget* FormViewRegistry::make(FormModel& model, MainWindow& main) const
 {

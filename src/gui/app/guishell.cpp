@@ -9,8 +9,8 @@
 
 #include "documents/painterprintingsurface.h"
 
-#include "app/messagebox.h"
 #include "app/session.h"
+#include "interfaces/messagebox.h"
 
 #include <QApplication>
 #include <QClipboard>

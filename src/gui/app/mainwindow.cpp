@@ -15,12 +15,13 @@
 #include "app/menutable.h"
 #include "app/quicktags.h"
 #include "app/secondshortcuts.h"
+#include "app/session.h"
+#include "app/subsystems.h"
 #include "app/toolbarcommands.h"
 #include "app/tooltipmodel.h"
 #include "documents/filedrop.h"
 #include "external/platformservices.h"
-#include "app/session.h"
-#include "app/shell.h"
+#include "interfaces/shell.h"
 #include "search/searchstate.h"
 
 #include <QActionGroup>
@@ -122,7 +123,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     connect(m_toolbar, &ToolbarStrip::quickTagClicked, this,
             [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
     QLineEdit* utility = m_toolbar->utility();
-    session.ext<ToolbarFocus>().focusUtility = [utility] { utility->setFocus(Qt::OtherFocusReason); };
+    session.subsystems().toolbarFocus().focusUtility = [utility] { utility->setFocus(Qt::OtherFocusReason); };
     connectTooltip();
     installPlatformServices(session);
 
@@ -142,14 +143,14 @@ MainWindow::~MainWindow()
             content->disconnect(this);
     m_toolbar->disconnect(this);
     m_tooltipStrip->disconnect(this);
-    m_session.ext<TooltipModel>().disconnect(this);
+    m_session.subsystems().tooltip().disconnect(this);
     m_session.controls().disconnect(this);
     m_session.disconnect(this);
 }
 
 void MainWindow::connectTooltip()
 {
-    TooltipModel& tip = m_session.ext<TooltipModel>();
+    TooltipModel& tip = m_session.subsystems().tooltip();
     const ToolbarLayout& layout = m_toolbar->layout();
     connect(m_toolbar, &ToolbarStrip::imageHovered, this, [this, &tip, &layout](int i) {
         const QString text = QString::fromLatin1(toolbarImage(i).tooltip);
@@ -336,8 +337,7 @@ Masterform* MainWindow::createDocumentWindow()
             contextMenu()->popup(at);
     });
     connect(form, &Masterform::textboxMouseMoved, this, [this] {
-        if (m_session.hideTooltip)
-            m_session.hideTooltip();
+        m_session.hideTooltip();
     });
     const QRect load = documentLoadGeometry();
     frame->setGeometry(load);
@@ -432,8 +432,7 @@ void MainWindow::onImageClicked(int index)
     m_toolbar->image(index)->showNormalPicture();
     m_session.shell().processPendingEvents();
     m_session.commands().run(arrayName("Thebutton", index));
-    if (m_session.hideTooltip)
-        m_session.hideTooltip();
+    m_session.hideTooltip();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

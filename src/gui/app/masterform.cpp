@@ -5,6 +5,7 @@
 
 #include "app/editcommands.h"
 #include "app/session.h"
+#include "app/subsystems.h"
 #include "external/livepreview.h"
 
 #include <QCloseEvent>
@@ -28,7 +29,7 @@ Masterform::Masterform(Session& session, QWidget* parent)
     setCaption(QStringLiteral("Untitled"));
 
     connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });
-    connect(m_textbox, &ScintillaEditBuffer::textEdited, this, [this] { m_session.ext<LivePreview>().textEdited(*this); });
+    connect(m_textbox, &ScintillaEditBuffer::textEdited, this, [this] { m_session.subsystems().livePreview().textEdited(*this); });
     connect(m_textbox, &ScintillaEditBuffer::editKeyPressed, this,
             [this](EditKey key) { runTextBoxEditKey(m_session, key); });
     connect(m_textbox, &ScintillaEditBuffer::rightButtonReleased, this, [this](const QPoint& p) {

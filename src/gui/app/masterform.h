@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/documentwindow.h"
+#include "interfaces/documentwindow.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/editbuffer.h"
 #include "app/editcommands.h"
+#include "interfaces/editbuffer.h"
 
 #include <Qsci/qsciscintilla.h>
 

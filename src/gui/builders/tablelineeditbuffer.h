@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/editbuffer.h"
+#include "interfaces/editbuffer.h"
 
 #include <QPointer>
 

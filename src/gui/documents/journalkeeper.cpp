@@ -4,11 +4,12 @@
 #include "app/scintillaeditbuffer.h"
 
 #include "app/session.h"
+#include "app/subsystems.h"
 
 #include <cstring>
 
 JournalKeeper::JournalKeeper(Session& session, QObject* parent)
-    : QObject(parent), m_session(session), m_journal(session.ext<RecoveryJournal>())
+    : QObject(parent), m_session(session), m_journal(session.subsystems().recoveryJournal())
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);

@@ -7,7 +7,8 @@
 #include "xdowindowdriver.h"
 
 #include "app/session.h"
-#include "external/externalservices.h"
+#include "app/subsystems.h"
+#include "interfaces/externalservices.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -36,8 +37,10 @@ struct PlatformServices {
 
 void installPlatformServices(Session& s)
 {
-    PlatformServices& p = s.ext<PlatformServices>();
-    ExternalServices& x = s.ext<ExternalServices>();
+    ExternalServices& x = s.subsystems().external();
+    if (!x.platformServices)
+        x.platformServices = std::make_shared<PlatformServices>();
+    PlatformServices& p = *static_cast<PlatformServices*>(x.platformServices.get());
     x.starter = &p.starter;
     // Only under X11 are the windows libxdo sees the user's windows: on Wayland it would see
     // the Xwayland ones alone.

@@ -1,10 +1,24 @@
 #include "support/testsession.h"
 
 #include "app/appcommands.h"
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "interfaces/savequestions.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Save questions answered by the test.
+struct AnsweredQuestions : SaveQuestions {
+    std::function<bool(int)> close = [](int) { return true; };
+    bool exit = true;
+    bool closePrompt(int index) override { return close(index); }
+    bool exitQuestion() override { return exit; }
+};
+
+} // namespace
 
 TEST(DocumentTable, NewAppendsCellsAndNeverReusesOne)
 {
@@ -92,11 +106,13 @@ TEST(MainWindowClose, ClosesEveryWindowThenStoresTheRecentFiles)
 
 TEST(MainWindowClose, ARefusedCloseStopsEverythingAndStoresNothing)
 {
+    AnsweredQuestions questions;
     TestSession t;
     Session& s = t.start();
     t.newDocument();
     t.newDocument();
-    s.closePrompt = [](int index) { return index != 2; };
+    questions.close = [](int index) { return index != 2; };
+    s.setSaveQuestions(&questions);
     s.controls().setCaption("mnuLastFile(0)", "/web/a.htm");
     EXPECT_FALSE(runMainWindowClose(s));
     EXPECT_NE(s.openDocument(2), nullptr);
@@ -105,14 +121,16 @@ TEST(MainWindowClose, ARefusedCloseStopsEverythingAndStoresNothing)
 
 TEST(Exit, EndsAtOnceUnlessTheExitQuestionSaysNoAndStoresTheRecentFiles)
 {
+    AnsweredQuestions questions;
     TestSession t;
     Session& s = t.start();
+    s.setSaveQuestions(&questions);
     s.controls().setCaption("mnuLastFile(0)", "/web/a.htm");
-    s.exitQuestion = [] { return false; };
+    questions.exit = false;
     t.run("mnuExit");
     EXPECT_FALSE(t.shell.quit);
     EXPECT_EQ(t.settings->read("LastFile", "File1", "absent"), "absent");
-    s.exitQuestion = [] { return true; };
+    questions.exit = true;
     t.run("mnuExit");
     EXPECT_TRUE(t.shell.quit);
     EXPECT_EQ(t.settings->read("LastFile", "File1"), "/web/a.htm");

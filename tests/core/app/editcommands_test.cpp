@@ -1,21 +1,27 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
 #include "app/memoryeditbuffer.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/tooltipcontrol.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+struct CountingTooltip : TooltipControl {
+    int hides = 0;
+    void hide() override { ++hides; }
+};
+
 struct EditCommands : ::testing::Test {
+    CountingTooltip tooltip;  // outlives the session that calls it
     TestSession t;
     int doc = 0;
-    int tooltipHides = 0;
 
     void SetUp() override
     {
         t.start();
-        t.s().hideTooltip = [this] { ++tooltipHides; };
+        t.s().setTooltip(&tooltip);
         doc = t.newDocument("page");
         t.text().setText("one two three");
         t.s().setModified(doc, false);
@@ -36,7 +42,7 @@ TEST_F(EditCommands, OpeningTheMenuSetsStatesThatHoldUntilItOpensAgain)
     EXPECT_FALSE(enabled("mnuCut"));
     EXPECT_FALSE(enabled("mnuCopy"));
     EXPECT_FALSE(enabled("mnuPaste"));
-    EXPECT_EQ(tooltipHides, 1);
+    EXPECT_EQ(tooltip.hides, 1);
 
     select(4, 3);
     t.text().setSelText("2");

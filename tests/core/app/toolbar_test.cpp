@@ -2,9 +2,10 @@
 
 #include "app/contextmenu.h"
 #include "app/controlname.h"
-#include "app/editbuffer.h"
 #include "app/quicktags.h"
 #include "app/tooltipmodel.h"
+#include "interfaces/editbuffer.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(QuickTags, WrapTheSelectionOrPutTheCaretBetweenTheTags)
         Session& s = t.start();
         t.newDocument();
         int utility = 0;
-        s.ext<ToolbarFocus>().focusUtility = [&utility] { ++utility; };
+        s.subsystems().toolbarFocus().focusUtility = [&utility] { ++utility; };
         EditBuffer& text = t.text();
         text.setText("0123456789word");
         text.setSelStart(c.selStart);
@@ -183,7 +184,7 @@ private:
 struct TooltipTest : ::testing::Test {
     TestSession t;
     Session& s = t.start();
-    TooltipModel& tip = s.ext<TooltipModel>();
+    TooltipModel& tip = s.subsystems().tooltip();
     FakeTimers clock{tip};
 };
 

@@ -1,8 +1,8 @@
 #include "support/testsession.h"
 
-#include "app/messagebox.h"
 #include "app/startup.h"
 #include "app/windowcommands.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
 #include "builders/framesdesigner.h"
+#include "interfaces/editbuffer.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ struct FramesTest : ::testing::Test {
         t.text().setSelStart(caret);
         t.s().setModified(t.s().ActiveDocument, false);
         t.run("mnuCreateframes");
-        f = &t.s().ext<FramesDesigner>();
+        f = &t.s().subsystems().framesDesigner();
         return *f;
     }
 
@@ -391,7 +392,7 @@ TEST_F(FramesTest, InsertFramesRemovesTheBodySection)
         EXPECT_FALSE(fresh.s().isModified(fresh.s().ActiveDocument)) << c.label;
 
         // The frame set goes in at that caret.
-        auto& d = fresh.s().ext<FramesDesigner>();
+        auto& d = fresh.s().subsystems().framesDesigner();
         d.split();
         d.ok();
         EXPECT_EQ(fresh.text().text().indexOf("<FRAMESET"), c.expectedCaret + 2) << c.label;

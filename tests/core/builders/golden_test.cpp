@@ -6,11 +6,12 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
 #include "builders/framesdesigner.h"
 #include "builders/gridmodel.h"
 #include "builders/mailtoform.h"
 #include "builders/tablebuilder.h"
+#include "interfaces/editbuffer.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,7 +250,7 @@ TEST_P(GoldenBuilders, TurnTheOriginIntoTheExpectedPage)
 
     if (c.builder.startsWith("table")) {
         t.run("mnuTables");
-        TableBuilder* b = t.s().ext<TableBuilderState>().current.get();
+        TableBuilder* b = t.s().subsystems().tableBuilder().current.get();
         ASSERT_NE(b, nullptr);
         const QString readPath = dir + "/expected-read.txt";
         if (rewrite && c.builder == "table-reader")
@@ -262,11 +263,11 @@ TEST_P(GoldenBuilders, TurnTheOriginIntoTheExpectedPage)
     } else if (c.builder == "frames") {
         t.run("mnuCreateframes");
         for (const Step& s : readSteps(dir + "/steps.txt", FramesWords))
-            runFramesStep(t.s().ext<FramesDesigner>(), s);
+            runFramesStep(t.s().subsystems().framesDesigner(), s);
     } else if (c.builder == "mailto") {
         t.run("mnuMailto");
         for (const Step& s : readSteps(dir + "/steps.txt", MailtoWords))
-            runMailtoStep(t.s().ext<MailtoForm>(), s);
+            runMailtoStep(t.s().subsystems().mailtoForm(), s);
     } else {
         FAIL() << "no builder named " << c.builder.toStdString();
     }

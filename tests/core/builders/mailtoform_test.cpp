@@ -1,9 +1,10 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "builders/gridmodel.h"
 #include "builders/mailtoform.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ struct MailtoTest : ::testing::Test {
         t.text().setSelStart(caret < 0 ? int(text.size()) : caret);
         t.s().setModified(t.s().ActiveDocument, false);
         t.run("mnuMailto");
-        m = &t.s().ext<MailtoForm>();
+        m = &t.s().subsystems().mailtoForm();
         return *m;
     }
     // The user clicks a cell of grid i and types into the cell editor.

@@ -1,8 +1,9 @@
 #include "tablebuildertest.h"
 
 #include "app/memoryeditbuffer.h"
-#include "app/messagebox.h"
 #include "builders/tablebuilder.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(TableBuilder, InsertTablesWhileOpenOnlyBringsItForward)
     EXPECT_EQ(&t.open(), &b);
     EXPECT_EQ(b.Thegrid.textAt(0, 0), "kept");
     b.OKButton_Click(2);  // Cancel
-    EXPECT_EQ(t.s().ext<TableBuilderState>().current, nullptr);
+    EXPECT_EQ(t.s().subsystems().tableBuilder().current, nullptr);
     EXPECT_EQ(t.text().text().contains("TABLE"), false);
     TableBuilder& fresh = t.open();
     EXPECT_EQ(fresh.Thegrid.textAt(0, 0), "");
@@ -281,7 +282,7 @@ TEST(TableBuilder, OkReplacesTheSelectionAndLeavesTheCaretBehind)
     EXPECT_EQ(t.text().selStart(), 7 + table.size());
     EXPECT_EQ(t.text().selLength(), 0);
     EXPECT_FALSE(t.s().isModified(t.s().ActiveDocument));
-    EXPECT_EQ(t.s().ext<TableBuilderState>().current, nullptr);
+    EXPECT_EQ(t.s().subsystems().tableBuilder().current, nullptr);
 }
 
 TEST(TableBuilder, OkWritesTheColumnCountTheBoxShows)
@@ -303,7 +304,7 @@ TEST(TableBuilder, OkWithoutADocumentShowsWhyAndKeepsTheBuilder)
     ASSERT_EQ(t.shell.messages.size(), 1u);
     EXPECT_EQ(t.shell.messages[0].style, Msg::OkOnly);
     EXPECT_EQ(t.shell.messages[0].title, t.s().ApplicationTitle);
-    EXPECT_EQ(t.s().ext<TableBuilderState>().current.get(), &b);
+    EXPECT_EQ(t.s().subsystems().tableBuilder().current.get(), &b);
 }
 
 // OK replaces the table that was read, not the whole selection: a page selected whole keeps

@@ -2,8 +2,9 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
 #include "builders/tablebuilder.h"
+#include "interfaces/editbuffer.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct TableBuilderSession : TestSession {
     TableBuilder& open()
     {
         run("mnuTables");
-        TableBuilder* b = s().ext<TableBuilderState>().current.get();
+        TableBuilder* b = s().subsystems().tableBuilder().current.get();
         EXPECT_NE(b, nullptr);
         return *b;
     }

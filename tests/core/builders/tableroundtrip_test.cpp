@@ -1,6 +1,6 @@
 #include "tablebuildertest.h"
 
-#include "app/messagebox.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

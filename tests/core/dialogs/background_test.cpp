@@ -3,7 +3,7 @@
 #include "dialogs/backgrounddialog.h"
 #include "dialogs/bodytag.h"
 
-#include "app/messagebox.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

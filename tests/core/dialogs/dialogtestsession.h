@@ -2,9 +2,10 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/formmodel.h"
+#include "app/subsystems.h"
 #include "dialogs/dialogsenvironment.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/formmodel.h"
 
 #include <functional>
 #include <ostream>
@@ -21,7 +22,7 @@ struct DialogTestSession : TestSession {
         newDocument("t");
         text().setText(QString());
         s().setModified(s().ActiveDocument, false);
-        auto& env = s().ext<DialogsEnvironment>();
+        auto& env = s().subsystems().dialogsEnvironment();
         env.today = [] { return QDate(1996, 11, 3); };
         env.locale = QLocale(QLocale::English, QLocale::UnitedStates);
     }

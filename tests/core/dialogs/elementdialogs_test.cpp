@@ -12,7 +12,8 @@
 #include "dialogs/ruledialog.h"
 #include "dialogs/signaturedialog.h"
 
-#include "app/messagebox.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -384,7 +385,7 @@ TEST(CharDialog, PicksInsertReferencesAndHide)
         DialogTestSession t;
         t.page("ab", 1, 0);
         t.run("mnuSpecial");
-        CharDialog& d = t.s().ext<CharDialog>();
+        CharDialog& d = t.s().subsystems().charDialog();
         EXPECT_TRUE(d.isShown());
         d.pick(c.position);
         EXPECT_FALSE(d.isShown());
@@ -398,7 +399,7 @@ TEST(CharDialog, CloseMarksTheDocumentModified)
     DialogTestSession t;
     t.run("mnuSpecial");
     EXPECT_EQ(t.shell.formsShown, (QStringList{"Inputform2", "Charform"}));
-    t.s().ext<CharDialog>().close();
+    t.s().subsystems().charDialog().close();
     EXPECT_TRUE(t.modified());
     EXPECT_EQ(t.text().text(), "");
 }

@@ -1,8 +1,9 @@
 #include "filetestsupport.h"
 
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
 #include "documents/recoveryjournal.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ TEST_P(BadOpen, SaysWhichFileAndWhyAndChangesNothing)
         GTEST_SKIP() << "cannot be set up here";
     const bool plainFile = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
     const QByteArray before = plainFile ? readBytes(path) : QByteArray();
-    t.s().ext<DocumentsState>().maxOpenBytes = 64;
+    t.s().subsystems().documents().maxOpenBytes = 64;
     t.s().activeText()->setText("kept");
     t.s().setModified(0, true);
     {
@@ -240,12 +241,12 @@ TEST_F(InPlace, SavesAfterTheJournalHoldsTheText)
     if (!permissionsBind())
         GTEST_SKIP() << "permissions do not bind here";
     AsOrdinaryUser user;
-    RecoveryJournal& journal = t.s().ext<RecoveryJournal>();
+    RecoveryJournal& journal = t.s().subsystems().recoveryJournal();
     ASSERT_TRUE(journal.start(data.filePath("recovery")));
     openFile(t, path);
     t.text().setSelText("<H1>new</H1>");
     bool journaledFirst = false;
-    t.s().ext<DocumentsState>().writer = [&](QIODevice& file, const char* data, qint64 size) {
+    t.s().subsystems().documents().writer = [&](QIODevice& file, const char* data, qint64 size) {
         const std::optional<RecoveryEntry> e = RecoveryFormat::load(journal.entryPath(t.s().ActiveDocument));
         journaledFirst = e && e->text == "<H1>new</H1><P>old";
         return file.write(data, size) == size ? QString() : file.errorString();
@@ -263,11 +264,11 @@ TEST_F(InPlace, AFailedWriteSaysTheTextIsStillInTheWindowAndTheJournal)
     if (!permissionsBind())
         GTEST_SKIP() << "permissions do not bind here";
     AsOrdinaryUser user;
-    RecoveryJournal& journal = t.s().ext<RecoveryJournal>();
+    RecoveryJournal& journal = t.s().subsystems().recoveryJournal();
     ASSERT_TRUE(journal.start(data.filePath("recovery")));
     openFile(t, path);
     t.text().setSelText("<H1>new</H1>");
-    t.s().ext<DocumentsState>().writer = [](QIODevice&, const char*, qint64) {
+    t.s().subsystems().documents().writer = [](QIODevice&, const char*, qint64) {
         return QStringLiteral("No space left on device");
     };
     t.run("mnuSave");

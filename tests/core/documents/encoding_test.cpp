@@ -1,8 +1,8 @@
 #include "filetestsupport.h"
 
-#include "app/messagebox.h"
 #include "documents/documentcodec.h"
 #include "documents/finallineend.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

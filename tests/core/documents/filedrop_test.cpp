@@ -1,8 +1,8 @@
 #include "support/testsession.h"
 
 #include "app/controlname.h"
-#include "app/editbuffer.h"
 #include "documents/filedrop.h"
+#include "interfaces/editbuffer.h"
 
 #include <QDir>
 #include <QFile>

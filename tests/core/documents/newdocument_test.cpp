@@ -1,7 +1,7 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
 #include "documents/newdocument.h"
+#include "interfaces/editbuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,11 @@
 
 #include "app/appcommands.h"
 #include "app/controlname.h"
-#include "app/messagebox.h"
 #include "app/settingsstore.h"
 #include "documents/documentsstate.h"
 #include "documents/opensave.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,7 +272,7 @@ TEST_F(Files, AFailedSaveLeavesTheOldFileIntact)
     openFile(t, path);
     t.text().setText(QString(3 << 20, QLatin1Char('n')));
     t.s().setModified(t.s().ActiveDocument, true);
-    t.s().ext<DocumentsState>().writer = fullDisk();
+    t.s().subsystems().documents().writer = fullDisk();
 
     EXPECT_EQ(SaveDocument(t.s(), {t.s().ActiveDocument, false}), "error");
     EXPECT_EQ(readBytes(path), old);

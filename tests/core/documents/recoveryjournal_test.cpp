@@ -1,10 +1,11 @@
 #include "filetestsupport.h"
 
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -56,9 +57,9 @@ struct Journal : ::testing::Test {
     {
         root = data.filePath("recovery");
         t->start();
-        ASSERT_TRUE(t->s().ext<RecoveryJournal>().start(root));
+        ASSERT_TRUE(t->s().subsystems().recoveryJournal().start(root));
     }
-    RecoveryJournal& journal() { return t->s().ext<RecoveryJournal>(); }
+    RecoveryJournal& journal() { return t->s().subsystems().recoveryJournal(); }
     QString entry(int index) { return journal().entryPath(index); }
     // Typing into the active document, as the gui reports it.
     void type(const QString& text)
@@ -136,7 +137,7 @@ TEST_F(Journal, OnlyEntriesOfAProcessThatIsGoneAreOrphansAndEachIsTakenOnce)
     // While its process runs, another journal of the same root takes nothing.
     TestSession other;
     other.start();
-    RecoveryJournal& second = other.s().ext<RecoveryJournal>();
+    RecoveryJournal& second = other.s().subsystems().recoveryJournal();
     ASSERT_TRUE(second.start(root));
     EXPECT_TRUE(second.adoptOrphans().empty());
 
@@ -151,7 +152,7 @@ TEST_F(Journal, OnlyEntriesOfAProcessThatIsGoneAreOrphansAndEachIsTakenOnce)
     // Taken by one, invisible to a third until it lets go (Later).
     TestSession third;
     third.start();
-    RecoveryJournal& thirdJournal = third.s().ext<RecoveryJournal>();
+    RecoveryJournal& thirdJournal = third.s().subsystems().recoveryJournal();
     ASSERT_TRUE(thirdJournal.start(root));
     EXPECT_TRUE(thirdJournal.adoptOrphans().empty());
     second.releaseOrphans();

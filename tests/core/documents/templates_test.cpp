@@ -1,8 +1,9 @@
 #include "filetestsupport.h"
 
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
 #include "documents/templates.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ struct Templates : ::testing::Test {
         t.start();
         folder = t.s().AppDirectory + "Template";
         QDir().mkpath(folder);
-        t.s().ext<DocumentsState>().userDataFolder = t.dir.filePath("data");
+        t.s().subsystems().documents().userDataFolder = t.dir.filePath("data");
         writeBytes(folder + "/footer.txt", "<HR>\r\n<ADDRESS>me</ADDRESS>\r\n");
     }
 };
@@ -93,7 +94,7 @@ TEST_F(Templates, NewTemplateRefusesAnEmptySelectionAndAsksBeforeOverwriting)
     t.run("mnuNewTempl");
     EXPECT_EQ(t.shell.messages.back().prompt, "File already exists.  OK to over-write existing file?");
     EXPECT_EQ(readBytes(folder + "/footer.txt"), "<HR>\r\n<ADDRESS>me</ADDRESS>\r\n");
-    EXPECT_EQ(t.s().ext<DocumentsState>().dialogcontrol4.FileName, "");
+    EXPECT_EQ(t.s().subsystems().documents().dialogcontrol4.FileName, "");
 }
 
 TEST_F(Templates, NewTemplatesGoToTheUsersPrivateFolderNeverToTheProgramsAndBothAreOffered)

@@ -2,11 +2,12 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
+#include "documents/documentsstate.h"
 #include "external/browserform.h"
 #include "external/browserpreview.h"
-#include "documents/documentsstate.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +105,7 @@ struct PreviewTest : ::testing::Test {
 
     PreviewTest()
     {
-        ExternalServices& x = s.ext<ExternalServices>();
+        ExternalServices& x = s.subsystems().external();
         x.starter = &starter;
         x.windows = &windows;
         x.dataDirectory = t.dir.filePath("data");
@@ -135,7 +136,7 @@ TEST_F(PreviewTest, WritesThePageAndStartsTheBrowserWithIt)
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].program, "/opt/nav/netscape");
     EXPECT_EQ(starter.starts[0].arguments, QStringList{previewPath});
-    EXPECT_EQ(s.ext<BrowserState>().BrowserTaskId, 4242);
+    EXPECT_EQ(s.subsystems().browser().BrowserTaskId, 4242);
     EXPECT_EQ(QFileInfo(t.dir.filePath("data/Tagloom/preview")).permissions() & 0x0077, 0);  // nobody else's
     EXPECT_FALSE(QFileInfo::exists(s.AppDirectory + "temp"));  // never the program's folder
     EXPECT_FALSE(s.isModified(s.ActiveDocument));
@@ -165,7 +166,7 @@ TEST_F(PreviewTest, PreviewFileKeepsTheDocumentsEncoding)
 {
     FileFormat ansi;
     ansi.encoding = FileFormat::Encoding::Windows1252;
-    s.ext<DocumentsState>().setFormat(s.ActiveDocument, ansi);
+    s.subsystems().documents().setFormat(s.ActiveDocument, ansi);
     t.text().setText(QString::fromUtf8("<META CHARSET=windows-1252><P>caf\u00e9 \u20ac"));
     preview("/opt/nav/netscape");
     EXPECT_EQ(previewBytes(), "<META CHARSET=windows-1252><P>caf\xe9 \x80\r\n");
@@ -207,7 +208,7 @@ TEST_F(PreviewTest, EachWayFallsBackInTurn)
         windows = {};
         starter.starts.clear();
         windows.captions = c.captions;
-        s.ext<BrowserState>().BrowserTaskId = 77;
+        s.subsystems().browser().BrowserTaskId = 77;
         if (c.taskAlive)
             windows.processes.insert(77);
         preview(QString::fromUtf8(c.browser));
@@ -227,7 +228,7 @@ TEST_F(PreviewTest, EachWayFallsBackInTurn)
 TEST_F(PreviewTest, OpenFileElementMissingTypesOnlyThePath)
 {
     s.BrowserKeystrokes = "%(VR)";
-    s.ext<BrowserState>().BrowserTaskId = 9;
+    s.subsystems().browser().BrowserTaskId = 9;
     windows.processes = {9};
     preview("/nav/netscape");
     ASSERT_EQ(windows.sent.size(), 1u);

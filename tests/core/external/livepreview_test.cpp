@@ -2,12 +2,13 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
 #include "external/browserform.h"
 #include "external/livepreview.h"
 #include "external/previewrules.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ struct LivePreviewTest : ::testing::Test {
 
     LivePreviewTest()
     {
-        ExternalServices& x = s.ext<ExternalServices>();
+        ExternalServices& x = s.subsystems().external();
         x.starter = &starter;
         x.previewServer = &server;
         s.BrowserPath = "/usr/bin/chromium";
@@ -189,7 +190,7 @@ TEST_F(LivePreviewTest, WindowsPageIsServedInItsOwnEncoding)
 {
     FileFormat ansi;
     ansi.encoding = FileFormat::Encoding::Windows1252;
-    s.ext<DocumentsState>().setFormat(s.ActiveDocument, ansi);
+    s.subsystems().documents().setFormat(s.ActiveDocument, ansi);
     t.text().setText(QString::fromUtf8("<P>caf\u00e9"));
     t.run("mnuOpenBrowser");
     const PreviewResponse page = server.get(path());
@@ -220,7 +221,7 @@ TEST_F(LivePreviewTest, StartFailureNamesTheUrl)
 
 TEST_F(LivePreviewTest, NoServerSaysSo)
 {
-    s.ext<ExternalServices>().previewServer = nullptr;
+    s.subsystems().external().previewServer = nullptr;
     t.run("mnuOpenBrowser");
     ASSERT_EQ(t.shell.messages.size(), 1u);
     EXPECT_TRUE(t.shell.messages[0].prompt.startsWith("The preview could not be served"));
@@ -229,7 +230,7 @@ TEST_F(LivePreviewTest, NoServerSaysSo)
 
 TEST_F(LivePreviewTest, LiveReloadIsOffByDefaultAndStoredByBrowserSetup)
 {
-    EXPECT_FALSE(s.ext<LivePreview>().liveReload());
+    EXPECT_FALSE(s.subsystems().livePreview().liveReload());
     Browserform* shown = nullptr;
     t.shell.onForm("Browserform", [&shown](FormModel& f) { shown = static_cast<Browserform*>(&f); });
     t.run("mnuChangeBrowser");
@@ -237,7 +238,7 @@ TEST_F(LivePreviewTest, LiveReloadIsOffByDefaultAndStoredByBrowserSetup)
     EXPECT_FALSE(shown->LiveReloadcheck);
     shown->LiveReloadcheck = true;
     shown->okButton(0);
-    EXPECT_TRUE(s.ext<LivePreview>().liveReload());
+    EXPECT_TRUE(s.subsystems().livePreview().liveReload());
     EXPECT_EQ(t.settings->read("Defaults", "LiveReload"), "1");
 }
 

@@ -2,12 +2,13 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "external/automation.h"
 #include "external/htmlwords.h"
 #include "external/spellingdialog.h"
 #include "external/wordbasic.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -112,8 +113,8 @@ struct SpellTest : ::testing::Test {
 
     SpellTest()
     {
-        s.ext<ExternalServices>().spelling = &dictionaries;
-        s.ext<ExternalServices>().starter = &starter;
+        s.subsystems().external().spelling = &dictionaries;
+        s.subsystems().external().starter = &starter;
         t.newDocument("Page");
     }
 };
@@ -135,7 +136,7 @@ struct RecordingWord : AutomationObject {
 TEST_F(SpellTest, WordSpellerCallsInOrderThroughTheClipboard)
 {
     QStringList calls;
-    s.ext<AutomationRegistry>().add("Word.Basic", [this, &calls] { return std::make_unique<RecordingWord>(s, calls); });
+    s.subsystems().automation().add("Word.Basic", [this, &calls] { return std::make_unique<RecordingWord>(s, calls); });
     t.text().setText("page text");
     s.setModified(s.ActiveDocument, false);
     t.shell.clipboard = "earlier";
@@ -151,7 +152,7 @@ TEST_F(SpellTest, WordSpellerCallsInOrderThroughTheClipboard)
 
 TEST_F(SpellTest, WordSpellerWithoutTheObjectKeepsTheText)
 {
-    s.ext<AutomationRegistry>().add("Word.Basic", [] { return std::unique_ptr<AutomationObject>(); });
+    s.subsystems().automation().add("Word.Basic", [] { return std::unique_ptr<AutomationObject>(); });
     t.text().setText("page text");
     t.run("mnuSpeller");
     EXPECT_EQ(t.text().text(), "page text");

@@ -1,8 +1,9 @@
 #include "support/testsession.h"
 
-#include "external/externalservices.h"
 #include "external/htmlwords.h"
 #include "external/spellingdialog.h"
+#include "interfaces/externalservices.h"
+#include "app/subsystems.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ struct SpellEditsTest : ::testing::Test {
     UnknownWordsProvider dictionaries;
     SpellEditsTest()
     {
-        s.ext<ExternalServices>().spelling = &dictionaries;
+        s.subsystems().external().spelling = &dictionaries;
         t.newDocument("Page");
     }
     // Runs the Word speller on html; act decides at each stop of the dialog.

@@ -2,6 +2,7 @@
 
 #include "app/rgbtriplet.h"
 #include "markup/fontcolorform.h"
+#include "app/subsystems.h"
 
 TEST(RGBTriplet, ReordersTheValueRedFirst)
 {
@@ -18,7 +19,7 @@ TEST(RGBTriplet, ReordersTheValueRedFirst)
 
 class FontColorTest : public MarkupTest {
 protected:
-    FontColorForm& form() { return s().ext<FontColorForm>(); }
+    FontColorForm& form() { return s().subsystems().fontColorForm(); }
     void pick(int color)
     {
         t.shell.scriptNextDialog([color](CommonDialog& d) {

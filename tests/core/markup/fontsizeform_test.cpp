@@ -1,6 +1,7 @@
 #include "markupfixture.h"
 
 #include "markup/fontsizeform.h"
+#include "app/subsystems.h"
 
 TEST(FontSizeNumber, SignedAndPlainNumbersCountOthersDoNot)
 {
@@ -60,7 +61,7 @@ TEST_F(FontSizeTest, OkWritesTheSizeAsTypedWithBoldInsideItalic)
         t.run("mnuFont");
         EXPECT_EQ(text().text(), QString("Read: ") + c.expected + "!") << c.size;
         EXPECT_EQ(text().selStart(), 6 + int(strlen(c.expected)));
-        EXPECT_FALSE(s().ext<FontSizeForm>().isShown());
+        EXPECT_FALSE(s().subsystems().fontSizeForm().isShown());
     }
     EXPECT_TRUE(t.shell.messages.empty());
 }
@@ -74,7 +75,7 @@ TEST_F(FontSizeTest, ZeroInsertsNothingAndNonNumbersAreRefused)
         answer(size, true, true);
         t.run("mnuFont");
         EXPECT_EQ(text().text(), "word") << size;
-        EXPECT_FALSE(s().ext<FontSizeForm>().isShown());
+        EXPECT_FALSE(s().subsystems().fontSizeForm().isShown());
         EXPECT_FALSE(modified());
         const bool number = fontSizeNumber(size).has_value();
         ASSERT_EQ(t.shell.messages.size(), number ? 0u : 1u) << size;
@@ -105,7 +106,7 @@ TEST_F(FontSizeTest, EveryOpeningStartsAtPlusOneWithBothBoxesClear)
     EXPECT_EQ(seen, QStringList({fresh, fresh}));
     // Close wrote nothing; the dialog was hidden, not unloaded, so it is the same object.
     EXPECT_EQ(text().text(), "word");
-    EXPECT_TRUE(s().ext<FontSizeForm>().isLoaded());
+    EXPECT_TRUE(s().subsystems().fontSizeForm().isLoaded());
 }
 
 TEST_F(FontSizeTest, NeedsASelectionInTheActiveChild)

@@ -2,9 +2,9 @@
 
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "app/selectionrequired.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <gtest/gtest.h>
 

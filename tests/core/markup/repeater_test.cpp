@@ -1,6 +1,7 @@
 #include "markupfixture.h"
 
 #include "markup/repeater.h"
+#include "app/subsystems.h"
 
 TEST(RepeaterSample, OpeningRunsToTheLastTagBeforeTheFirstClosingTag)
 {
@@ -35,7 +36,7 @@ TEST(RepeaterSample, OpeningRunsToTheLastTagBeforeTheFirstClosingTag)
 
 class RepeaterTest : public MarkupTest {
 protected:
-    RepeaterState& state() { return s().ext<RepeaterState>(); }
+    RepeaterState& state() { return s().subsystems().repeater(); }
     void setFrom(const QString& sample, int answer)
     {
         loadSelected(sample);

@@ -1,7 +1,8 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
+#include "interfaces/editbuffer.h"
 #include "search/searchstate.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ TEST(FindNextAgain, OpensTheSearchDialogThenFindsTheNextOccurrenceFromTheDocumen
     TestSession t;
     t.start();
     t.newDocument("page");
-    SearchDialog& dialog = t.s().ext<SearchState>().searchform;
+    SearchDialog& dialog = t.s().subsystems().search().searchform;
     t.text().setText("cat and cat");
 
     runFindNextAgain(t.s()); // not loaded yet: as Edit > Search

@@ -1,8 +1,9 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 #include "search/searchstate.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct ReplaceDialogTest : ::testing::Test {
         doc = t.newDocument("page");
         t.shell.onForm("Replaceform", [](FormModel& f) { static_cast<ReplaceDialog&>(f).activate(); });
     }
-    ReplaceDialog& dialog() { return t.s().ext<SearchState>().replaceform; }
+    ReplaceDialog& dialog() { return t.s().subsystems().search().replaceform; }
     EditBuffer& text() { return t.text(); }
     void open(const QString& text, const QString& find, const QString& with)
     {

@@ -1,7 +1,8 @@
 #include "support/testsession.h"
 
-#include "app/editbuffer.h"
+#include "interfaces/editbuffer.h"
 #include "search/searchstate.h"
+#include "app/subsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct SearchDialogTest : ::testing::Test {
         doc = t.newDocument("page");
         t.shell.onForm("Searchform", [](FormModel& f) { static_cast<SearchDialog&>(f).activate(); });
     }
-    SearchDialog& dialog() { return t.s().ext<SearchState>().searchform; }
+    SearchDialog& dialog() { return t.s().subsystems().search().searchform; }
     EditBuffer& text() { return t.text(); }
     void setText(const QString& s, int selStart = 0, int selLength = 0)
     {

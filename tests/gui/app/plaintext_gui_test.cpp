@@ -1,9 +1,9 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
-#include "app/messagebox.h"
 #include "app/toolbarimage.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -3,6 +3,7 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "search/searchstate.h"
+#include "app/subsystems.h"
 
 #include <QAction>
 #include <QTest>
@@ -49,7 +50,7 @@ TEST(SecondShortcutsGui, F3FindsTheNextOccurrenceFromTheDocument)
     t.s().appendDocument("Untitled");
     t.s().ShowDocumentCommands();
     settle();
-    SearchDialog& dialog = t.s().ext<SearchState>().searchform;
+    SearchDialog& dialog = t.s().subsystems().search().searchform;
     dialog.load();
     dialog.searchbox0 = "cat";
     t.main().activateWindow();

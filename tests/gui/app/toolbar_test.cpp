@@ -1,12 +1,12 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "app/toolbarimage.h"
 #include "app/toolbarstrip.h"
 #include "app/tooltipstrip.h"
 #include "app/twips.h"
+#include "interfaces/editbuffer.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
-#include "app/messagebox.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
 
 #include <QDialog>
 #include <QFileDialog>

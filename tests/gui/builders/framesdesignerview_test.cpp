@@ -1,8 +1,9 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "builders/framesdesigner.h"
+#include "interfaces/editbuffer.h"
+#include "app/subsystems.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -107,7 +108,7 @@ TEST(FramesDesignerView, TheCloseBoxUnloadsAndInsertFramesOpensItAgain)
     newDocument(t);
     t.action("mnuCreateframes")->trigger();
     settle();
-    auto& model = t.s().ext<FramesDesigner>();
+    auto& model = t.s().subsystems().framesDesigner();
     model.split();
     ASSERT_NE(designer(t), nullptr);
     auto* frame = qobject_cast<QMdiSubWindow*>(designer(t)->parentWidget());

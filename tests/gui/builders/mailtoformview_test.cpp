@@ -1,10 +1,11 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "builders/gridmodel.h"
 #include "builders/gridview.h"
 #include "builders/mailtoform.h"
+#include "interfaces/editbuffer.h"
+#include "app/subsystems.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -97,5 +98,5 @@ TEST(MailtoFormView, TextBoxesFromTheInsertMenuLandInANewForm)
     // Escape closes the dialog.
     QTest::keyClick(entry, Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(t.s().ext<MailtoForm>().isShown());
+    EXPECT_FALSE(t.s().subsystems().mailtoForm().isShown());
 }

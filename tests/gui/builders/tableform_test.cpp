@@ -1,10 +1,10 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "builders/gridview.h"
 #include "builders/tablebuilder.h"
+#include "interfaces/editbuffer.h"
 
 #include <QApplication>
 #include <QClipboard>

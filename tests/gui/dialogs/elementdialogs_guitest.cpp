@@ -1,8 +1,8 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "dialogs/chardialog.h"
+#include "interfaces/editbuffer.h"
 
 #include <QAction>
 #include <QCheckBox>

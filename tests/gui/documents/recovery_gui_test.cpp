@@ -6,6 +6,7 @@
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
+#include "app/subsystems.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
     {
         GuiTestApp t;
         ASSERT_TRUE(t.app->startJournal(root));
-        RecoveryJournal& journal = t.s().ext<RecoveryJournal>();
+        RecoveryJournal& journal = t.s().subsystems().recoveryJournal();
         t.s().activeDocument();
         settle();
         Masterform* untitled = t.activeForm();

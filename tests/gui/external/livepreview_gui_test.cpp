@@ -6,6 +6,7 @@
 #include "app/scintillaeditbuffer.h"
 #include "external/browserform.h"
 #include "external/livepreview.h"
+#include "app/subsystems.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -52,9 +53,9 @@ TEST(LivePreviewGui, PauseInTypingReloadsTheConnectedPage)
 {
     GuiTestApp t;
     FakeStarter starter;
-    t.s().ext<ExternalServices>().starter = &starter;
+    t.s().subsystems().external().starter = &starter;
     t.s().BrowserPath = "/usr/bin/chromium";
-    t.s().ext<LivePreview>().setLiveReload(true);
+    t.s().subsystems().livePreview().setLiveReload(true);
     t.s().appendDocument("Untitled");
     t.s().ShowDocumentCommands();
     settle();
@@ -77,7 +78,7 @@ TEST(LivePreviewGui, PauseInTypingReloadsTheConnectedPage)
     QTest::keyClicks(editor, "two ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return (stream += events.readAll()).contains("event: reload"); }, 5000));
     EXPECT_EQ(starter.starts.size(), 1u);
-    const PreviewResponse page = t.s().ext<LivePreview>().answer(
+    const PreviewResponse page = t.s().subsystems().livePreview().answer(
         {"GET", "127.0.0.1:" + QByteArray::number(url.port()), url.path(QUrl::FullyEncoded).toLatin1()});
     EXPECT_TRUE(page.body.contains("<BODY>two one</BODY>")) << page.body.constData();
 }

@@ -4,9 +4,10 @@
 
 #include "core/external/fakeexternal.h"
 
-#include "app/editbuffer.h"
-#include "app/messagebox.h"
 #include "documents/documentsstate.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/messagebox.h"
+#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,7 @@ struct PreviewServerTest : ::testing::Test {
 
     PreviewServerTest()
     {
-        ExternalServices& x = s.ext<ExternalServices>();
+        ExternalServices& x = s.subsystems().external();
         x.starter = &starter;
         x.previewServer = &server;
         s.BrowserPath = "/usr/bin/chromium";
@@ -181,7 +182,7 @@ TEST_F(PreviewServerTest, WindowsPageKeepsItsCharset)
 {
     FileFormat ansi;
     ansi.encoding = FileFormat::Encoding::Windows1252;
-    s.ext<DocumentsState>().setFormat(s.ActiveDocument, ansi);
+    s.subsystems().documents().setFormat(s.ActiveDocument, ansi);
     t.text().setText(QString::fromUtf8("<HTML><HEAD></HEAD><BODY>caf\u00e9</BODY></HTML>"));
     t.run("mnuOpenBrowser");
     const QByteArray page = get(port(), path());

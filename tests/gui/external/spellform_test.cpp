@@ -1,8 +1,9 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
-#include "external/externalservices.h"
+#include "interfaces/editbuffer.h"
+#include "interfaces/externalservices.h"
+#include "app/subsystems.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -33,7 +34,7 @@ TEST(SpellformGui, CorrectsThePageThroughItsWidgets)
 {
     GuiTestApp t;
     FakeDictionaries dictionaries;
-    t.s().ext<ExternalServices>().spelling = &dictionaries;
+    t.s().subsystems().external().spelling = &dictionaries;
     whenModalShows([](QWidget* d) { d->findChild<QPushButton*>("OKbutton(0)")->click(); });
     t.s().commands().run("mnuNew");
     Masterform* form = t.activeForm();

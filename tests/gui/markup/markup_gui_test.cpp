@@ -1,9 +1,10 @@
 #include "gui/guitestapp.h"
 
-#include "app/editbuffer.h"
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
+#include "interfaces/editbuffer.h"
 #include "markup/repeater.h"
+#include "app/subsystems.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -137,7 +138,7 @@ TEST(MarkupGui, UseRepeaterOnF12)
     });
     g.action("mnuSetTemplate")->trigger();
     settle();
-    ASSERT_EQ(g.s().ext<RepeaterState>().RepeaterOpening, QString("<B>"));
+    ASSERT_EQ(g.s().subsystems().repeater().RepeaterOpening, QString("<B>"));
     select(text, "y", 0, 1);
     ScintillaEditBuffer* editor = g.activeForm()->editor();
     g.main().activateWindow();

@@ -3,6 +3,7 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "search/searchstate.h"
+#include "app/subsystems.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -85,7 +86,7 @@ TEST_F(SearchDialogsGui, F7WithASelectedWordFindsItsNextOccurrence)
 
     QTest::keyClick(form, Qt::Key_Escape);
     settle();
-    EXPECT_FALSE(t.s().ext<SearchState>().searchform.isLoaded());
+    EXPECT_FALSE(t.s().subsystems().search().searchform.isLoaded());
 }
 
 TEST_F(SearchDialogsGui, F8StartNextAndReplaceThroughTheWidgets)

@@ -15,8 +15,7 @@ enum class WindowArrangement { Cascade, TileHorizontal, ArrangeIcons };
 // Every question the program asks a person and every window it opens. The gui implements
 // it with Qt Widgets; core tests use a scripted shell that answers from a queue.
 //
-// Subsystems that need more of the outside world add their methods in their own section
-// below, with a default that does nothing, so the scripted shell keeps compiling.
+// The methods a single subsystem needs sit in its section, with a default that does nothing.
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -69,17 +68,9 @@ public:
     // starts a document at its first output; null when there is none.
     virtual PrintingSurface* printer() { return nullptr; }
 
-    // ---- markup ----------------------------------------------------------------------
-
-    // ---- dialogs ---------------------------------------------------------------------
-
     // ---- builders --------------------------------------------------------------------
     // Twips per screen pixel, horizontally (15 on a standard display).
     virtual double twipsPerPixelX() const { return 15.0; }
     // The main window's outer height in twips.
     virtual int mainWindowHeightTwips() const { return screenHeightTwips(); }
-
-    // ---- search ----------------------------------------------------------------------
-
-    // ---- external --------------------------------------------------------------------
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keystrokes.h"
-#include "previewrules.h"
+#include "external/keystrokes.h"
+#include "external/previewrules.h"
 
 #include <functional>
 
@@ -89,4 +89,6 @@ struct ExternalServices {
     QString dataDirectory;
     // The user's language as "en_US" ("" or "C" count as none).
     QString locale;
+    // Keeps the platform's service objects behind the pointers above alive with the session.
+    std::shared_ptr<void> platformServices;
 };
