@@ -183,6 +183,13 @@ std::vector<JournalTask> RecoveryJournal::collect()
             d.hasEntry = false;
         }
     }
+    dropClosedDocuments(tasks);
+    return tasks;
+}
+
+// Windows that closed (or whose slot another window took) lose their entries.
+void RecoveryJournal::dropClosedDocuments(std::vector<JournalTask>& tasks)
+{
     for (auto it = m_documents.begin(); it != m_documents.end();) {
         if (m_session.openDocument(it.key()) == it->window) {
             ++it;
@@ -192,7 +199,6 @@ std::vector<JournalTask> RecoveryJournal::collect()
             tasks.push_back(removeTask(it.key()));
         it = m_documents.erase(it);
     }
-    return tasks;
 }
 
 void RecoveryJournal::runTasks(std::vector<JournalTask> tasks)
@@ -260,15 +266,7 @@ void RecoveryJournal::forget(int index)
 void RecoveryJournal::forgetClosedDocuments()
 {
     std::vector<JournalTask> tasks;
-    for (auto it = m_documents.begin(); it != m_documents.end();) {
-        if (m_session.openDocument(it.key()) == it->window) {
-            ++it;
-            continue;
-        }
-        if (it->hasEntry)
-            tasks.push_back(removeTask(it.key()));
-        it = m_documents.erase(it);
-    }
+    dropClosedDocuments(tasks);
     runTasks(std::move(tasks));
 }
 

@@ -97,6 +97,7 @@ private:
     JournalTask writeTask(int index, DocumentWindow& window);
     JournalTask removeTask(int index) const;
     void forgetClosedDocuments();
+    void dropClosedDocuments(std::vector<JournalTask>& tasks);
     void runTasks(std::vector<JournalTask> tasks);
     void waitForTasks();
 
