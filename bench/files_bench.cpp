@@ -4,25 +4,14 @@
 #include "documents/documentcodec.h"
 #include "documents/documentfile.h"
 
-#include <QApplication>
+#include "benchapplication.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication& app()
-{
-    static QApplication* instance = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tagloom_bench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *instance;
-}
 
 QTemporaryDir& folder()
 {
@@ -76,7 +65,7 @@ void openInto(ScintillaEditBuffer& box, const QString& path)
 
 void BM_OpenPage(benchmark::State& state)
 {
-    app();
+    benchApplication();
     const QString path = pageFile(int(state.range(0)), state.range(1) != 0);
     ScintillaEditBuffer box;
     for (auto _ : state) {
@@ -91,7 +80,7 @@ void BM_OpenPage(benchmark::State& state)
 // As Save does: from the control's bytes, encoded in pieces, into a save file.
 void BM_SavePage(benchmark::State& state)
 {
-    app();
+    benchApplication();
     const QString path = pageFile(int(state.range(0)), state.range(1) != 0);
     const DocumentFile::ReadResult read = DocumentFile::read(path);
     ScintillaEditBuffer box;
@@ -133,7 +122,7 @@ namespace {
 // The steps of opening, apart: the pass that learns the format, the pieces into the control.
 void BM_OpenSteps(benchmark::State& state)
 {
-    app();
+    benchApplication();
     const QString path = pageFile(int(state.range(0)), false);
     ScintillaEditBuffer box;
     double scanMs = 0, controlMs = 0;

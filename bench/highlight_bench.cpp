@@ -3,24 +3,13 @@
 #include "app/scintillaeditbuffer.h"
 #include "documents/htmllexer.h"
 
-#include <QApplication>
+#include "benchapplication.h"
+
 #include <QByteArray>
 #include <benchmark/benchmark.h>
 #include <vector>
 
 namespace {
-
-QApplication& application()
-{
-    static QApplication* instance = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tagloom_bench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *instance;
-}
 
 // About a megabyte of markup of every kind, CR LF line ends.
 QByteArray megabytePage()
@@ -48,7 +37,7 @@ void BM_LexMegabyte(benchmark::State& state)
 
 void BM_StyleShownMegabyte(benchmark::State& state)
 {
-    application();
+    benchApplication();
     const QString page = QString::fromUtf8(megabytePage());
     ScintillaEditBuffer box;
     box.resize(800, 600);

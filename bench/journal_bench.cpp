@@ -9,7 +9,8 @@
 #include "documents/journalkeeper.h"
 #include "documents/recoveryjournal.h"
 
-#include <QApplication>
+#include "benchapplication.h"
+
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -26,13 +27,7 @@ struct Editor {
 
     explicit Editor(int megabytes)
     {
-        if (!QApplication::instance()) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "tagloom_bench";
-            static char* argv[] = {name, nullptr};
-            new QApplication(argc, argv);
-        }
+        benchApplication();
         app = std::make_unique<Application>(dir.filePath("tagloom"), dir.filePath("Tagloom.ini"));
         app->show();
         app->startJournal(dir.filePath("recovery"));

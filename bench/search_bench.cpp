@@ -9,24 +9,14 @@
 #include "app/settingsstore.h"
 #include "search/replacedialog.h"
 
-#include <QApplication>
+#include "benchapplication.h"
+
 #include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "search_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 constexpr int DocumentChars = 50 * 1024 * 1024;
 
@@ -45,7 +35,7 @@ QString document(bool oneLine)
 
 ScintillaEditBuffer& scintilla(bool oneLine)
 {
-    application();
+    benchApplication();
     static std::unique_ptr<ScintillaEditBuffer> lines, single;
     auto& slot = oneLine ? single : lines;
     if (!slot) {
@@ -95,7 +85,7 @@ public:
 
 void BM_ReplaceAll_Scintilla(benchmark::State& state)
 {
-    application();
+    benchApplication();
     constexpr int PageChars = 10 * 1024 * 1024;
     const int Hits = int(state.range(0));
     const QString plain = QStringLiteral("<P>The quick brown fox jumps over the lazy dog, again and again.</P>\r\n");

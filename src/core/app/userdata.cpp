@@ -1,12 +1,13 @@
 #include "userdata.h"
 
+#include "atomicsave.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,43 +95,15 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
 
 bool replaceFile(const QString& path, const QList<QByteArrayView>& pieces, QString* error)
 {
-    const QFileInfo target(path);
-    QByteArray pattern = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                           + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        setError(error, path + QStringLiteral(": ") + systemError());
-        return false;
-    }
-    ::fchmod(fd, 0600);
-    int failure = 0;
-    for (const QByteArrayView& piece : pieces) {
-        const char* data = piece.data();
-        qsizetype left = piece.size();
-        while (left > 0 && failure == 0) {
-            const ssize_t n = ::write(fd, data, size_t(left));
-            if (n < 0 && errno != EINTR)
-                failure = errno;
-            if (n > 0) {
-                data += n;
-                left -= n;
-            }
-        }
-    }
-    if (failure == 0 && ::fsync(fd) != 0)
-        failure = errno;
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
-    // rename() replaces a link at path with the new file; it never writes through it.
-    if (failure == 0 && ::rename(pattern.constData(), QFile::encodeName(path).constData()) != 0)
-        failure = errno;
-    if (failure != 0) {
-        ::unlink(pattern.constData());
-        errno = failure;
-        setError(error, path + QStringLiteral(": ") + systemError());
-        return false;
-    }
-    return true;
+    AtomicSave file(path, AtomicSave::Mode::Private);
+    bool ok = file.open();
+    for (qsizetype i = 0; ok && i < pieces.size(); ++i)
+        ok = file.write(pieces[i].data(), pieces[i].size()) == pieces[i].size();
+    if (ok && file.commit())
+        return true;
+    file.cancel();
+    setError(error, path + QStringLiteral(": ") + file.errorText());
+    return false;
 }
 
 } // namespace UserData

@@ -1,6 +1,6 @@
 #include "documentfile.h"
 
-#include "atomicsave.h"
+#include "app/atomicsave.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,7 +162,7 @@ WriteResult write(const QString& path, const ByteSource& produce, const ChunkWri
     if (!folder.isDir())
         return fail(WriteResult::Failure::Unreachable, QStringLiteral("Not a directory"));
 
-    AtomicSave file(path, inPlace);
+    AtomicSave file(path, inPlace ? AtomicSave::Mode::InPlace : AtomicSave::Mode::Document);
     if (!file.open())
         return fail(WriteResult::Failure::Unreachable, file.errorText());
     const ChunkWriter& put = writer ? writer : ChunkWriter(writeAll);

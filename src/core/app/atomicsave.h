@@ -6,12 +6,15 @@
 // A file replaced whole or not at all. The bytes go to a hidden temporary file beside it
 // (".name.tagloom-XXXXXX", locked while in use, with the file's permissions), which is flushed
 // and renamed over the file once complete. A save killed part way leaves the old file and that
-// temporary file, whose name says whose it is, so the next save of the file removes it. A link
-// is followed: the file it points at is replaced, as an editor writing through it would.
-// In place (a file in a folder that cannot be written) the file itself is truncated and written.
+// temporary file, whose name says whose it is, so the next save of the file removes it.
 class AtomicSave : public QIODevice {
 public:
-    explicit AtomicSave(const QString& path, bool inPlace = false);
+    enum class Mode {
+        Document, // the file keeps its permissions; a link is written through, as editors do
+        InPlace,  // the file itself is truncated and written (its folder cannot be written)
+        Private,  // a 0600 file of the program's own; a link at path is replaced, never followed
+    };
+    explicit AtomicSave(const QString& path, Mode mode = Mode::Document);
     ~AtomicSave() override;
 
     bool open();
@@ -33,7 +36,7 @@ private:
 
     QString m_target;
     QByteArray m_temporary;
-    bool m_inPlace = false;
+    Mode m_mode;
     int m_fd = -1;
     QString m_error;
 };

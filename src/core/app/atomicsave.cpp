@@ -40,7 +40,10 @@ mode_t newFileMode()
 
 } // namespace
 
-AtomicSave::AtomicSave(const QString& path, bool inPlace) : m_target(resolvedTarget(path)), m_inPlace(inPlace) {}
+AtomicSave::AtomicSave(const QString& path, Mode mode)
+    : m_target(mode == Mode::Private ? QFileInfo(path).absoluteFilePath() : resolvedTarget(path)), m_mode(mode)
+{
+}
 
 AtomicSave::~AtomicSave()
 {
@@ -58,7 +61,7 @@ bool AtomicSave::fail()
 bool AtomicSave::open()
 {
     const QByteArray target = QFile::encodeName(m_target);
-    if (m_inPlace) {
+    if (m_mode == Mode::InPlace) {
         m_fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (m_fd < 0)
             return fail();
@@ -72,7 +75,9 @@ bool AtomicSave::open()
     // Held until the rename: a lock that can be taken marks a leftover of a save that died.
     ::flock(m_fd, LOCK_EX);
     struct stat old {};
-    if (::stat(target.constData(), &old) == 0) {
+    if (m_mode == Mode::Private) {
+        ::fchmod(m_fd, 0600);
+    } else if (::stat(target.constData(), &old) == 0) {
         ::fchmod(m_fd, old.st_mode & 07777);
         if (::fchown(m_fd, old.st_uid, old.st_gid) != 0) {
             // Another owner's file keeps its mode; the new one is ours, as any save by us is.
@@ -108,7 +113,7 @@ bool AtomicSave::commit()
     if (::close(m_fd) != 0 && ok)
         ok = fail();
     m_fd = -1;
-    if (m_inPlace)
+    if (m_mode == Mode::InPlace)
         return ok;
     if (ok && ::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0)
         ok = fail();
@@ -132,7 +137,7 @@ void AtomicSave::cancel()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    if (!m_inPlace && !m_temporary.isEmpty())
+    if (m_mode != Mode::InPlace && !m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
 }
 

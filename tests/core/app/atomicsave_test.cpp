@@ -1,4 +1,4 @@
-#include "documents/atomicsave.h"
+#include "app/atomicsave.h"
 
 #include <QFile>
 #include <QFileInfo>
