@@ -74,8 +74,9 @@ bool PreviewConnection::isConnected() const
 void PreviewConnection::close()
 {
     m_state = State::Closing;
-    m_timer.stop();
     m_file.reset();
+    // What is queued still goes out, unless the client stops taking it.
+    m_timer.start(m_limits.idleMs);
     m_socket->disconnectFromHost();
 }
 

@@ -49,9 +49,8 @@ const QString Browserform::XwaylandKeystrokesText =
                    "browsers reload the page themselves.");
 
 const QString Browserform::CommandLineText =
-    QStringLiteral("The line may hold the browser's arguments after its program, read as a shell would "
-                   "(quotes and backslashes, nothing run): for example  chromium --no-sandbox  or  "
-                   "firefox -P web");
+    QStringLiteral("Arguments may follow the program, read as a shell reads them (quotes and "
+                   "backslashes), though no shell runs. Examples: chromium --no-sandbox, firefox -P web");
 
 Browserform::Browserform(Session& session) : FormModel(QStringLiteral("Browserform")), m_session(session) {}
 

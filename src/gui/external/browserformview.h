@@ -17,7 +17,7 @@ public:
 
 private:
     void refresh();
-    static constexpr int CommandNoteHeight = 510;
+    static constexpr int CommandNoteHeight = 720;
     static constexpr int ExtraHeight = 1110 + CommandNoteHeight;
     static constexpr int NoteHeight = 810;
 

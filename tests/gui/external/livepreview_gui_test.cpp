@@ -37,6 +37,10 @@ TEST(LivePreviewGui, BrowserSetupSaysWhenKeystrokesCannotBeUsed)
     ASSERT_TRUE(note);
     EXPECT_EQ(note->text(), Browserform::NoKeystrokesText);
     EXPECT_FALSE(note->isHidden());
+    auto* commandNote = form->findChild<QLabel*>("CommandLineNote");
+    ASSERT_TRUE(commandNote);
+    EXPECT_EQ(commandNote->text(), Browserform::CommandLineText);
+    EXPECT_FALSE(commandNote->isHidden());
     auto* live = form->findChild<QCheckBox*>("LiveReloadcheck");
     ASSERT_TRUE(live);
     EXPECT_FALSE(live->isChecked());
