@@ -240,7 +240,7 @@ PreviewResponse LivePreview::serveFile(const QString& file, const PreviewRequest
         none.headers = {{"Content-Range", "bytes */" + QByteArray::number(size)}};
         return none;
     }
-    case ByteRange::Kind::Part:
+    case ByteRange::Kind::Partial:
         r.status = 206;
         r.headers.append({"Content-Range", "bytes " + QByteArray::number(range.start) + '-'
                                                + QByteArray::number(range.start + range.length - 1) + '/'

@@ -172,7 +172,7 @@ ByteRange byteRangeOf(const QByteArray& rangeHeader, qint64 size)
     const QByteArrayView first = set.first(dash).trimmed();
     const QByteArrayView last = set.sliced(dash + 1).trimmed();
     ByteRange r;
-    r.kind = ByteRange::Kind::Part;
+    r.kind = ByteRange::Kind::Partial;
     if (first.isEmpty()) {  // "-n": the last n bytes
         const qint64 n = decimal(last);
         if (n < 0)

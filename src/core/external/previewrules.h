@@ -66,7 +66,7 @@ bool sameToken(const QByteArray& a, const QByteArray& b);
 // answered; a header that is not one ("items=", several ranges, malformed) is ignored, as
 // HTTP allows, and the whole file goes.
 struct ByteRange {
-    enum class Kind { Whole, Part, Unsatisfiable };
+    enum class Kind { Whole, Partial, Unsatisfiable };
     Kind kind = Kind::Whole;
     qint64 start = 0;
     qint64 length = 0;

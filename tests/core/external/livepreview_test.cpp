@@ -362,18 +362,18 @@ TEST(PreviewRules, ByteRanges)
     };
     const Case cases[] = {
         {"", 100, K::Whole, 0, 100},
-        {"bytes=0-0", 100, K::Part, 0, 1},
-        {"bytes=99-", 100, K::Part, 99, 1},
+        {"bytes=0-0", 100, K::Partial, 0, 1},
+        {"bytes=99-", 100, K::Partial, 99, 1},
         {"bytes=100-", 100, K::Unsatisfiable, 0, 0},
         {"bytes=-0", 100, K::Unsatisfiable, 0, 0},
-        {"bytes=-500", 100, K::Part, 0, 100},
+        {"bytes=-500", 100, K::Partial, 0, 100},
         {"bytes=0-", 0, K::Unsatisfiable, 0, 0},
         {"bytes=5-2", 100, K::Whole, 0, 100},
         {"bytes=a-b", 100, K::Whole, 0, 100},
         {"bytes=-", 100, K::Whole, 0, 100},
         {"items=0-5", 100, K::Whole, 0, 100},
         {"bytes=99999999999999999999-", 100, K::Whole, 0, 100},
-        {"bytes= 3 - 4 ", 100, K::Part, 3, 2},
+        {"bytes= 3 - 4 ", 100, K::Partial, 3, 2},
     };
     for (const Case& c : cases) {
         const ByteRange r = byteRangeOf(c.header, c.size);
