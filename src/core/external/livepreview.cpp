@@ -159,7 +159,9 @@ void LivePreview::preview(DocumentWindow* window, const QString& text)
         Entry fresh;
         fresh.window = window;
         fresh.token = newToken();
-        fresh.cookieName = "tagloom" + QByteArray::number(++m_serial);
+        // Cookies ignore ports: a name of its own keeps another editor's window (on another
+        // port of 127.0.0.1) from replacing this window's cookie.
+        fresh.cookieName = "tagloom-" + newToken().left(12);
         fresh.cookie = newToken();
         m_entries.push_back(std::move(fresh));
         entry = &m_entries.back();

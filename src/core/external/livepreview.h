@@ -90,7 +90,6 @@ private:
     Session& m_session;
     std::vector<Entry> m_entries;
     quint16 m_port = 0;
-    int m_serial = 0;
     bool m_liveReload = false;
     QTimer m_typingPause;
     const DocumentWindow* m_edited = nullptr;

@@ -112,7 +112,19 @@ TEST_F(BrowserLineTest, BrowserSetupNotes)
     windows.everyWindow = false;
     t.run("mnuChangeBrowser");
     EXPECT_EQ(shown->KeystrokesNote, Browserform::XwaylandKeystrokesText);
-    shown->okButton(2);
+    // A program picked with Browse whose path has a blank is quoted, so arguments can follow.
+    t.shell.scriptNextDialog([](CommonDialog& d) {
+        d.FileName = "/opt/My Browser/run";
+        return 0;
+    });
+    shown->browse();
+    EXPECT_EQ(shown->Exefield, "'/opt/My Browser/run'");
+    shown->Exefield += " --private";
+    shown->okButton(0);
+    t.run("mnuOpenBrowser");
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].program, "/opt/My Browser/run");
+    EXPECT_EQ(starter.starts[0].arguments.value(0), "--private");
 }
 
 } // namespace
