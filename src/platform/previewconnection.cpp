@@ -4,6 +4,8 @@
 
 #include <QTcpSocket>
 
+#include <unistd.h>
+
 namespace {
 
 QByteArray reason(int status)
@@ -55,6 +57,7 @@ PreviewConnection::PreviewConnection(qintptr descriptor, const PreviewServerLimi
         }
     });
     if (!m_socket->setSocketDescriptor(descriptor)) {
+        ::close(int(descriptor));
         m_finished = true;
         QTimer::singleShot(0, this, [this] { emit finished(this); });
         return;
