@@ -185,6 +185,17 @@ press F4
 waitfor 20 shows "reload: first text second text" || fail "F4 did not reload the page (pages: $(pages 2>&1 | tr '\n' ' '))"
 [[ $(pages | cut -f1) == "$tab" ]] || fail "the edit opened another page: $(pages | tr '\n' ' ')"
 [[ $(wc -l <"$work/starts") -eq 1 ]] || fail "the browser was started more than once"
-grep -q "^[0-9]* http://127.0.0.1:[0-9]*/preview/[0-9a-f]\{32\}/page.htm$" "$work/starts" \
-  || fail "the browser was not given the page's URL: $(cat "$work/starts")"
+# Other users can read command lines: the browser gets a one-time start address only.
+grep -q "^[0-9]* http://127.0.0.1:[0-9]*/launch/[0-9a-f]\{32\}$" "$work/starts" \
+  || fail "the browser was not given a start address: $(cat "$work/starts")"
+reused=$(python3 - "$(sed -n 's/^[0-9]* //p' "$work/starts")" <<'EOF'
+import sys, urllib.request, urllib.error
+try:
+    urllib.request.urlopen(sys.argv[1], timeout=5)
+    print("answered")
+except urllib.error.HTTPError as e:
+    print(e.code, e.read().decode().strip())
+EOF
+)
+[[ $reused == "403 This preview link was already used" ]] || fail "a used start address answered: $reused"
 echo "wayland-smoke ($mode): OK in $((SECONDS - started)) s (one browser start, page loaded then reloaded in place)"

@@ -1,63 +1,39 @@
 #include "httppreviewserver.h"
 
-#include <QAbstractHttpServer>
 #include <QHostAddress>
-#include <QHttpServerRequest>
-#include <QTcpSocket>
+#include <QTcpServer>
+#include <QTimer>
 
-namespace {
+#include <unistd.h>
 
-QByteArray reason(int status)
-{
-    switch (status) {
-    case 200: return "OK";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 405: return "Method Not Allowed";
-    default: return "Error";
-    }
-}
-
-QByteArray methodName(QHttpServerRequest::Method method)
-{
-    switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    default: return "OTHER";
-    }
-}
-
-} // namespace
-
-class HttpPreviewServer::Server : public QAbstractHttpServer {
+// Takes each connection as the kernel hands it over, before Qt makes a socket of it, so one
+// over the bound costs nothing but its close.
+class HttpPreviewServer::Listener : public QTcpServer {
 public:
-    explicit Server(HttpPreviewServer& owner) : m_owner(owner) {}
+    explicit Listener(HttpPreviewServer& owner) : m_owner(owner)
+    {
+        // Out of descriptors (the whole editor, not this server) Qt stops accepting: try again
+        // a little later instead of serving no more.
+        connect(this, &QTcpServer::acceptError, this, [this] {
+            QTimer::singleShot(1000, this, [this] { resumeAccepting(); });
+        });
+    }
 
 protected:
-    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
-    {
-        PreviewRequest r;
-        r.method = methodName(request.method());
-        r.host = request.value("Host");
-        r.path = request.url().path(QUrl::FullyEncoded).toLatin1();
-        m_owner.answer(r, socket, request.value("Connection").toLower() == "close");
-        return true;
-    }
-    void missingHandler(const QHttpServerRequest&, QTcpSocket* socket) override { socket->disconnectFromHost(); }
+    void incomingConnection(qintptr descriptor) override { m_owner.accept(descriptor); }
 
 private:
     HttpPreviewServer& m_owner;
 };
 
-HttpPreviewServer::HttpPreviewServer() = default;
+HttpPreviewServer::HttpPreviewServer(const PreviewServerLimits& limits) : m_limits(limits) {}
 
 HttpPreviewServer::~HttpPreviewServer()
 {
-    for (const QByteArray& token : m_streams.keys())
-        closeStreams(token);
+    // The connections go with the listener, their parent; nothing reports back meanwhile.
+    for (PreviewConnection* c : m_connections)
+        QObject::disconnect(c, nullptr, nullptr, nullptr);
+    m_connections.clear();
 }
 
 quint16 HttpPreviewServer::listen(const Handler& handler, QString* error)
@@ -65,69 +41,51 @@ quint16 HttpPreviewServer::listen(const Handler& handler, QString* error)
     if (m_port != 0)
         return m_port;
     m_handler = handler;
-    m_server = std::make_unique<Server>(*this);
-    m_port = m_server->listen(QHostAddress::LocalHost, 0);
-    if (m_port == 0) {
-        m_server.reset();
+    m_listener = std::make_unique<Listener>(*this);
+    if (!m_listener->listen(QHostAddress::LocalHost, 0)) {
         if (error)
-            *error = QStringLiteral("no free port on 127.0.0.1");
+            *error = QStringLiteral("no free port on 127.0.0.1 (%1)").arg(m_listener->errorString());
+        m_listener.reset();
+        return 0;
     }
+    m_port = m_listener->serverPort();
     return m_port;
 }
 
-void HttpPreviewServer::answer(const PreviewRequest& request, QTcpSocket* socket, bool closeAfter)
+void HttpPreviewServer::accept(qintptr descriptor)
 {
-    const PreviewResponse r = m_handler ? m_handler(request) : PreviewResponse{};
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
-    if (!r.contentType.isEmpty())
-        head += "Content-Type: " + r.contentType + "\r\n";
-    head += "Cache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n";
-    if (r.status == 405)
-        head += "Allow: GET, HEAD\r\n";
-    if (!r.events.isEmpty() && r.status == 200) {
-        // The stream stays open; each reload is one event on it.
-        socket->write(head + "\r\nretry: 1000\n\n");
-        if (request.method == "HEAD") {
-            socket->disconnectFromHost();
-            return;
-        }
-        QList<QPointer<QTcpSocket>>& streams = m_streams[r.events];
-        streams.removeAll(nullptr);
-        streams.append(socket);
+    if (m_connections.size() >= m_limits.connections) {
+        ::close(int(descriptor));
         return;
     }
-    head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
-    if (closeAfter)
-        head += "Connection: close\r\n";
-    socket->write(head + "\r\n");
-    if (request.method != "HEAD")
-        socket->write(r.body);
-    if (closeAfter)
-        socket->disconnectFromHost();
+    auto* connection = new PreviewConnection(descriptor, m_limits, m_handler, m_listener.get());
+    m_connections.append(connection);
+    QObject::connect(connection, &PreviewConnection::finished, connection, [this](PreviewConnection* c) {
+        m_connections.removeOne(c);
+        c->deleteLater();
+    });
 }
 
 int HttpPreviewServer::listeners(const QByteArray& token) const
 {
     int open = 0;
-    for (const QPointer<QTcpSocket>& s : m_streams.value(token))
-        if (s && s->state() == QAbstractSocket::ConnectedState)
+    for (const PreviewConnection* c : m_connections)
+        if (c->eventsToken() == token && c->isConnected())
             ++open;
     return open;
 }
 
 void HttpPreviewServer::sendReload(const QByteArray& token)
 {
-    for (const QPointer<QTcpSocket>& s : m_streams.value(token))
-        if (s && s->state() == QAbstractSocket::ConnectedState) {
-            s->write("event: reload\ndata: reload\n\n");
-            s->flush();
-        }
+    for (PreviewConnection* c : m_connections)
+        if (c->eventsToken() == token)
+            c->sendEvent("event: reload\ndata: reload\n\n");
 }
 
 void HttpPreviewServer::closeStreams(const QByteArray& token)
 {
-    const QList<QPointer<QTcpSocket>> streams = m_streams.take(token);
-    for (const QPointer<QTcpSocket>& s : streams)
-        if (s)
-            s->disconnectFromHost();
+    const QList<PreviewConnection*> all = m_connections;
+    for (PreviewConnection* c : all)
+        if (c->eventsToken() == token)
+            c->close();
 }

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "interfaces/externalservices.h"
+#include "previewconnection.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
 #include <memory>
 
-class QTcpSocket;
-
-// The live preview's HTTP server: Qt's QtHttpServer parses the requests, the core's handler
-// decides every answer, and this class writes it out and keeps the reload-event streams.
-// It listens on 127.0.0.1 only.
+// The live preview's HTTP server, on 127.0.0.1 only: it reads the requests, the core's
+// handler decides every answer, and each connection writes its answer out (previewconnection.h).
+// It is bounded so that no local client can stall the editor or take the descriptors its
+// saves and journal need: at most limits.connections open at once (past that a new one is
+// closed at once), a request must be complete within limits.requestMs, and a connection that
+// idles or stops taking its answer goes after limits.idleMs. Reload-event streams stay open.
 class HttpPreviewServer : public PreviewServer {
 public:
-    HttpPreviewServer();
+    explicit HttpPreviewServer(const PreviewServerLimits& limits = {});
     ~HttpPreviewServer() override;
     HttpPreviewServer(const HttpPreviewServer&) = delete;
     HttpPreviewServer& operator=(const HttpPreviewServer&) = delete;
@@ -24,13 +24,17 @@ public:
     void sendReload(const QByteArray& token) override;
     void closeStreams(const QByteArray& token) override;
 
-private:
-    class Server;
-    friend class Server;
-    void answer(const PreviewRequest& request, QTcpSocket* socket, bool closeAfter);
+    // The connections open now.
+    int openConnections() const { return int(m_connections.size()); }
 
-    std::unique_ptr<Server> m_server;
+private:
+    class Listener;
+    friend class Listener;
+    void accept(qintptr descriptor);
+
+    PreviewServerLimits m_limits;
     Handler m_handler;
+    std::unique_ptr<Listener> m_listener;
     quint16 m_port = 0;
-    QHash<QByteArray, QList<QPointer<QTcpSocket>>> m_streams;
+    QList<PreviewConnection*> m_connections;
 };

@@ -14,6 +14,7 @@ extern "C" {
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -292,6 +293,22 @@ bool XdoWindowDriver::sendKeys(const KeySequence& keys, bool wait)
 {
     if (!connect() || !m_confirmed)
         return false;
+    QList<QByteArray> held;  // the keys pressed and not yet released, in the order pressed
+    const bool ok = sendKeysHeld(keys, held);
+    ErrorGuard guard(m_xdo->xdpy);
+    // Whichever way the sequence ended, no key it pressed stays down: a held ALT would turn
+    // the user's next typing into shortcuts.
+    for (qsizetype i = held.size() - 1; i >= 0; --i)
+        xdo_send_keysequence_window_up(m_xdo, CURRENTWINDOW, held[i].constData(), 0);
+    if (wait)
+        XSync(m_xdo->xdpy, False);
+    else
+        XFlush(m_xdo->xdpy);
+    return ok;
+}
+
+bool XdoWindowDriver::sendKeysHeld(const KeySequence& keys, QList<QByteArray>& held)
+{
     bool ok = true;
     for (const KeyAction& k : keys) {
         // XTEST keys go wherever the focus is: each goes only while the activated window
@@ -304,17 +321,73 @@ bool XdoWindowDriver::sendKeys(const KeySequence& keys, bool wait)
         const QByteArray key = k.key.toUtf8();
         int rc = XDO_SUCCESS;
         switch (k.kind) {
-        case KeyAction::Down: rc = xdo_send_keysequence_window_down(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
-        case KeyAction::Up: rc = xdo_send_keysequence_window_up(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
+        case KeyAction::Down:
+            rc = xdo_send_keysequence_window_down(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay);
+            held.append(key);
+            break;
+        case KeyAction::Up:
+            rc = xdo_send_keysequence_window_up(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay);
+            if (const qsizetype at = held.lastIndexOf(key); at >= 0)
+                held.removeAt(at);
+            break;
         case KeyAction::Press: rc = xdo_send_keysequence_window(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
         case KeyAction::Text: rc = xdo_enter_text_window(m_xdo, CURRENTWINDOW, key.constData(), KeyDelay); break;
         }
         ok = ok && rc == XDO_SUCCESS;
     }
-    ErrorGuard guard(m_xdo->xdpy);
-    if (wait)
-        XSync(m_xdo->xdpy, False);
-    else
-        XFlush(m_xdo->xdpy);
     return ok;
+}
+
+bool XdoWindowDriver::seesEveryWindow()
+{
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) != 0;
+}
+
+bool XdoWindowDriver::raisePageWindow(const QString& pageTitle)
+{
+    if (!connect() || pageTitle.isEmpty())
+        return false;
+    Display* d = m_xdo->xdpy;
+    Window found = 0;
+    {
+        ErrorGuard guard(d);
+        if (!windowManagerActivates(d))
+            return false;  // nobody to ask: the window stays where it is
+        xdo_search_t query{};
+        query.winname = ".";
+        query.searchmask = SEARCH_NAME | SEARCH_ONLYVISIBLE;
+        query.only_visible = 1;
+        query.require = xdo_search_t::SEARCH_ANY;
+        query.max_depth = -1;
+        const int self = int(getpid());
+        for (Window w : search(m_xdo, query)) {
+            const QString name = windowName(d, w);
+            const bool shows = name == pageTitle
+                || (name.startsWith(pageTitle)
+                    && (name.mid(pageTitle.size()).startsWith(QLatin1String(" - "))
+                        || name.mid(pageTitle.size()).startsWith(QStringLiteral(" \u2014 "))
+                        || name.mid(pageTitle.size()).startsWith(QStringLiteral(" \u2013 "))));
+            if (shows && xdo_get_pid_window(m_xdo, w) != self) {
+                found = w;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+        // The window manager's own activation, asked as a pager would (source 2): it raises the
+        // window, switches to its desktop and gives it the focus, or refuses.
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = found;
+        e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = 2;
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+        XFlush(d);
+    }
+    m_windowManager = true;
+    m_confirmed = 0;  // no keys follow a raise
+    return waitUntilActive(found);
 }

@@ -3,6 +3,7 @@
 #include "interfaces/externalservices.h"
 
 #include <QByteArray>
+#include <QList>
 
 struct xdo;
 
@@ -25,12 +26,18 @@ public:
     bool activateByCaption(const QString& caption) override;
     bool activateByProcess(qint64 processId) override;
     bool sendKeys(const KeySequence& keys, bool wait) override;
+    // Under Xwayland (a Wayland session) it sees the X11 windows only.
+    bool seesEveryWindow() override;
+    // A window titled pageTitle, or pageTitle followed by " - ", " — " or " – " and the
+    // browser's name, not one of this process's, through _NET_ACTIVE_WINDOW.
+    bool raisePageWindow(const QString& pageTitle) override;
 
 private:
     bool connect();
     bool activate(unsigned long window);
     bool isActive(unsigned long window);
     bool waitUntilActive(unsigned long window);
+    bool sendKeysHeld(const KeySequence& keys, QList<QByteArray>& held);
 
     QByteArray m_display;
     xdo* m_xdo = nullptr;

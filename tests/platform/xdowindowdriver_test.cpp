@@ -15,6 +15,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -340,6 +341,113 @@ TEST(XdoWindowDriver, NoDisplayMeansEveryCallFails)
     EXPECT_FALSE(driver.activateByCaption("TEST"));
     EXPECT_FALSE(driver.activateByProcess(1));
     EXPECT_FALSE(driver.sendKeys(literalKeys("x"), false));
+}
+
+// The focus leaves the browser in the middle of a sequence: the rest is dropped, and no key
+// the driver pressed stays down (a held ALT turned later typing into shortcuts).
+TEST(XdoWindowDriver, KeysPressedAreReleasedWhenTheFocusLeavesMidSequence)
+{
+    PrivateXServer server;
+    if (server.display().empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    Display* d = XOpenDisplay(server.display().c_str());
+    ASSERT_TRUE(d);
+    const Window other = makeWindow(d, "Other window");
+    const Window browser = makeWindow(d, "Browser window");
+    XdoWindowDriver driver(QByteArray::fromStdString(server.display()));
+    ASSERT_TRUE(driver.activateByCaption("Browser window"));
+
+    // Another client moves the focus away at the first key the browser gets.
+    std::atomic<bool> moved{false};
+    std::thread mover([&] {
+        Display* m = XOpenDisplay(server.display().c_str());
+        XSelectInput(m, browser, KeyPressMask);
+        XSync(m, False);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000 && !moved) {
+            pollfd connection{ConnectionNumber(m), POLLIN, 0};
+            if (!XPending(m) && poll(&connection, 1, 50) <= 0)
+                continue;
+            XEvent e;
+            XNextEvent(m, &e);
+            if (e.type == KeyPress) {
+                XSetInputFocus(m, other, RevertToParent, CurrentTime);
+                XSync(m, False);
+                moved = true;
+            }
+        }
+        XCloseDisplay(m);
+    });
+    KeySequence keys{{KeyAction::Down, "Alt_L"}, {KeyAction::Down, "Control_L"}};
+    for (int i = 0; i < 40; ++i)
+        keys << KeyAction{KeyAction::Press, "a"};
+    keys << KeyAction{KeyAction::Up, "Control_L"} << KeyAction{KeyAction::Up, "Alt_L"};
+    EXPECT_FALSE(driver.sendKeys(keys, true));
+    mover.join();
+    ASSERT_TRUE(moved);
+
+    char down[32] = {};
+    XQueryKeymap(d, down);
+    for (int code = 0; code < 256; ++code)
+        EXPECT_FALSE(down[code / 8] & (1 << (code % 8))) << "key " << XKeysymToString(XkbKeycodeToKeysym(d, KeyCode(code), 0, 0))
+                                                          << " is still down";
+    XCloseDisplay(d);
+}
+
+// F4 reloading the live page asks the window manager to raise the browser window whose caption
+// is the page's title (and the browser's name), never one of the editor's own windows; with no
+// window manager to ask, nothing is raised.
+TEST(XdoWindowDriver, RaisesTheWindowShowingThePage)
+{
+    PrivateXServer server;
+    if (server.display().empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    Display* d = XOpenDisplay(server.display().c_str());
+    ASSERT_TRUE(d);
+    const Window own = makeWindow(d, "My page - Tagloom");
+    const long self = long(getpid());
+    XChangeProperty(d, own, XInternAtom(d, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&self), 1);
+    const Window notes = makeWindow(d, "My pages notes");
+    const Window browser = makeWindow(d, "My page - Chromium");
+    const Window editor = makeWindow(d, "Tagloom");
+    XSetInputFocus(d, editor, RevertToParent, CurrentTime);
+    XSync(d, False);
+    {
+        XdoWindowDriver driver(QByteArray::fromStdString(server.display()));
+        EXPECT_FALSE(driver.raisePageWindow("My page"));  // no window manager
+    }
+    FakeWindowManager manager(server.display(), 0);
+    XdoWindowDriver driver(QByteArray::fromStdString(server.display()));
+    EXPECT_FALSE(driver.raisePageWindow("Nothing shows this"));
+    EXPECT_EQ(manager.requests.load(), 0);
+    EXPECT_TRUE(driver.raisePageWindow("My page"));
+    EXPECT_EQ(manager.requests.load(), 1);
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(d, &focus, &revert);
+    EXPECT_EQ(focus, browser);
+    EXPECT_FALSE(driver.sendKeys(literalKeys("x"), true));  // a raise is no activation for keys
+    (void)notes;
+    XCloseDisplay(d);
+}
+
+TEST(XdoWindowDriver, UnderXwaylandItDoesNotSeeEveryWindow)
+{
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray session = qgetenv("XDG_SESSION_TYPE");
+    XdoWindowDriver driver(":not-a-display");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("XDG_SESSION_TYPE", "x11");
+    EXPECT_TRUE(driver.seesEveryWindow());
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    EXPECT_FALSE(driver.seesEveryWindow());
+    qputenv("XDG_SESSION_TYPE", "x11");
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    EXPECT_FALSE(driver.seesEveryWindow());
+    for (const auto& [name, value] : {std::pair{"WAYLAND_DISPLAY", wayland}, std::pair{"XDG_SESSION_TYPE", session}})
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
 }
 
 } // namespace

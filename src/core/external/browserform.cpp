@@ -1,5 +1,6 @@
 #include "browserform.h"
 
+#include "browsercommand.h"
 #include "browserpreview.h"
 #include "dialogfailure.h"
 #include "interfaces/externalservices.h"
@@ -41,6 +42,16 @@ const QString Browserform::NoKeystrokesText =
                    "for Netscape and Explorer the browser is started anew with the page. Other browsers "
                    "reload the page themselves.");
 
+const QString Browserform::XwaylandKeystrokesText =
+    QStringLiteral("This desktop runs on Wayland: only browser windows shown through Xwayland can be "
+                   "activated and sent keystrokes. A browser running natively on Wayland is not found, so "
+                   "Netscape and Explorer open the page anew (a new tab or window) at each preview. Other "
+                   "browsers reload the page themselves.");
+
+const QString Browserform::CommandLineText =
+    QStringLiteral("Arguments may follow the program, read as a shell reads them (quotes and "
+                   "backslashes), though no shell runs. Examples: chromium --no-sandbox, firefox -P web");
+
 Browserform::Browserform(Session& session) : FormModel(QStringLiteral("Browserform")), m_session(session) {}
 
 void Browserform::load()
@@ -49,7 +60,12 @@ void Browserform::load()
     Keystrokesfield = m_session.BrowserKeystrokes;
     Instructions = InstructionsText;
     WindowDriver* windows = m_session.subsystems().external().windows;
-    KeystrokesNote = windows && windows->available() ? QString() : NoKeystrokesText;
+    if (!windows || !windows->available())
+        KeystrokesNote = NoKeystrokesText;
+    else if (!windows->seesEveryWindow())
+        KeystrokesNote = XwaylandKeystrokesText;
+    else
+        KeystrokesNote.clear();
     LiveReloadcheck = m_session.subsystems().livePreview().liveReload();
     emit changed();
 }
@@ -63,7 +79,8 @@ void Browserform::browse()
     dialogcontrol.Filter = QStringLiteral("Executable Files(*.exe)|*.exe");
     const int rc = m_session.shell().runCommonDialog(dialogcontrol, CommonDialog::Action::Open);
     if (rc == 0) {
-        Exefield = dialogcontrol.FileName;
+        // The line is read as a command line: a path with blanks or quotes is quoted.
+        Exefield = quoteForCommandLine(dialogcontrol.FileName);
         emit changed();
     } else if (rc != CommonDialog::CancelledError) {
         m_session.shell().msgBox(dialogFailureText(rc), Msg::OkOnly + Msg::Exclamation, m_session.ApplicationTitle);

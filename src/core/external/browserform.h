@@ -27,6 +27,10 @@ public:
     QString KeystrokesNote;
     bool LiveReloadcheck = false;
     static const QString NoKeystrokesText;
+    // Under Xwayland only the browsers' X11 windows can be found and typed into.
+    static const QString XwaylandKeystrokesText;
+    // How the browser line is read.
+    static const QString CommandLineText;
     CommonDialog dialogcontrol;
 
     // Load: the fields from the settings.

@@ -1,5 +1,6 @@
 #include "browserpreview.h"
 
+#include "browsercommand.h"
 #include "browserform.h"
 #include "interfaces/externalservices.h"
 #include "keystrokes.h"
@@ -101,11 +102,21 @@ bool startPreviewBrowser(Session& s, const QStringList& arguments, const QString
 {
     Shell& shell = s.shell();
     shell.setBusyPointer(true);
-    const QString program = s.BrowserPath.trimmed();
+    // The setting may carry the browser's own arguments ahead of the page.
+    const BrowserCommand command = browserCommand(s.BrowserPath);
+    if (command.program.isEmpty()) {
+        shell.setBusyPointer(false);
+        shell.msgBox(QStringLiteral("The browser line \"") + s.BrowserPath.trimmed()
+                         + QStringLiteral("\" cannot be read: ") + command.error
+                         + QStringLiteral(". Correct it in Tools > Select Browser."),
+                     Msg::OkOnly + Msg::Exclamation, s.ApplicationTitle);
+        return false;
+    }
+    const QString program = command.program;
     ProgramStarter::Result r;
     if (ProgramStarter* starter = s.subsystems().external().starter) {
         // Reported later, from the event loop: the session outlives the started program's watch.
-        r = starter->startWatched(program, arguments, [&s, program](int status, const QString& firstLine) {
+        r = starter->startWatched(program, command.arguments + arguments, [&s, program](int status, const QString& firstLine) {
             s.shell().msgBox(browserEndedText(program, status, firstLine), Msg::OkOnly + Msg::Exclamation,
                              s.ApplicationTitle);
         });

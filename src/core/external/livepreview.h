@@ -15,7 +15,12 @@ class Session;
 // The preview for browsers other than the two the keystroke ways know: the editor serves the
 // document's page over HTTP on the loopback address, under a secret path of each document
 // window, with the files of the document's folder below it. The page carries a script that
-// reloads it on an event; nothing is searched for, activated or typed into.
+// reloads it on an event; nothing is typed into.
+//
+// Other users can read the browser's command line, so the browser is started with a launch
+// address that works once: it answers with a redirect to the page and sets the window's
+// cookie (random, HttpOnly, SameSite=Strict), which every request for the page, its files and
+// its events must carry.
 class LivePreview : public QObject {
     Q_OBJECT
 public:
@@ -38,8 +43,17 @@ public:
     // The served page's URL of a window ("" before its first preview).
     QString pageUrl(const DocumentWindow* window) const;
 
-    // The answer to one request of the server.
-    PreviewResponse answer(const PreviewRequest& request) const;
+    // The answer to one request of the server (a launch address is used up by it).
+    PreviewResponse answer(const PreviewRequest& request);
+
+    static const QString LinkUsedText;
+    static const QString ReloadedText;
+
+signals:
+    // A line for the main window's status strip.
+    void notice(const QString& text);
+
+public:
 
     // A document's text changed: with live reload on, its connected pages reload after a pause.
     void textEdited(const DocumentWindow& window);
@@ -48,8 +62,16 @@ private:
     struct Entry {
         const DocumentWindow* window = nullptr;
         QByteArray token;
+        QByteArray cookieName;
+        QByteArray cookie;
+        struct Launch {
+            QByteArray code;
+            bool used = false;
+        };
+        std::vector<Launch> launches;  // the browser's start addresses, the newest last
         QString folder;    // the document's folder, "" for an untitled one
         QString pageName;  // the page's name in that folder
+        QString title;     // the page's TITLE as a browser shows it in its window's caption
         QByteArray page;
         QByteArray contentType;
         QElapsedTimer started;  // valid from a browser start until a page connects
@@ -60,6 +82,8 @@ private:
     bool publish(Entry& entry, const QString& text);
     int listeners(const Entry& entry) const;
     void startBrowser(Entry& entry);
+    PreviewResponse launch(const QByteArray& code);
+    PreviewResponse serveFile(const QString& file, const PreviewRequest& request) const;
     void dropClosedWindows();
     void reloadAfterTyping();
 

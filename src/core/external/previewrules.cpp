@@ -131,3 +131,76 @@ bool sameToken(const QByteArray& a, const QByteArray& b)
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
+
+QByteArray PreviewResponse::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+namespace {
+
+// A run of decimal digits as a non-negative number; -1 when empty, not digits or too big.
+qint64 decimal(QByteArrayView digits)
+{
+    if (digits.isEmpty() || digits.size() > 18)
+        return -1;
+    qint64 n = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+} // namespace
+
+ByteRange byteRangeOf(const QByteArray& rangeHeader, qint64 size)
+{
+    const QByteArray spec = rangeHeader.trimmed();
+    ByteRange whole;
+    whole.length = size;
+    if (!spec.startsWith("bytes="))
+        return whole;
+    const QByteArrayView set = QByteArrayView(spec).sliced(6).trimmed();
+    const qsizetype dash = set.indexOf('-');
+    if (dash < 0 || set.contains(','))
+        return whole;
+    const QByteArrayView first = set.first(dash).trimmed();
+    const QByteArrayView last = set.sliced(dash + 1).trimmed();
+    ByteRange r;
+    r.kind = ByteRange::Kind::Partial;
+    if (first.isEmpty()) {  // "-n": the last n bytes
+        const qint64 n = decimal(last);
+        if (n < 0)
+            return whole;
+        if (n == 0 || size == 0)
+            return {ByteRange::Kind::Unsatisfiable, 0, 0};
+        r.length = qMin(n, size);
+        r.start = size - r.length;
+        return r;
+    }
+    const qint64 start = decimal(first);
+    const qint64 end = last.isEmpty() ? size - 1 : decimal(last);
+    if (start < 0 || (!last.isEmpty() && (end < 0 || end < start)))
+        return whole;
+    if (start >= size)
+        return {ByteRange::Kind::Unsatisfiable, 0, 0};
+    r.start = start;
+    r.length = qMin(end, size - 1) - start + 1;
+    return r;
+}
+
+bool carriesCookie(const QByteArray& cookieHeader, const QByteArray& name, const QByteArray& value)
+{
+    bool found = false;
+    for (const QByteArray& pair : cookieHeader.split(';')) {
+        const qsizetype eq = pair.indexOf('=');
+        if (eq > 0 && pair.left(eq).trimmed() == name && sameToken(pair.mid(eq + 1).trimmed(), value))
+            found = true;
+    }
+    return found;
+}

@@ -44,6 +44,16 @@ public:
     virtual bool sendKeys(const KeySequence& keys, bool wait) = 0;
     // Whether this desktop lets the program activate windows and send keys at all.
     virtual bool available() { return true; }
+    // Whether the windows it sees are all the desktop's (not so under Xwayland, where a
+    // native Wayland browser's windows are out of its sight).
+    virtual bool seesEveryWindow() { return true; }
+    // Asks the window manager to bring the window showing a page titled pageTitle to the
+    // front (never a key); true once it is the active window.
+    virtual bool raisePageWindow(const QString& pageTitle)
+    {
+        (void)pageTitle;
+        return false;
+    }
 };
 
 // The HTTP side of the live preview: it listens on the loopback address and answers every

@@ -13,6 +13,7 @@
 #include "app/settingsstore.h"
 #include "app/startup.h"
 #include "documents/recoveryjournal.h"
+#include "external/livepreview.h"
 
 #include <QFont>
 #include <QLabel>
@@ -34,6 +35,9 @@ Application::Application(const QString& executablePath, const QString& settingsF
     registerAllViews(*m_views);
     m_main = std::make_unique<MainWindow>(*m_session, m_shell->screenWidthTwips());
     m_shell->setMainWindow(m_main.get());
+    // What the live preview did where the user cannot see it goes to the status strip.
+    QObject::connect(&m_session->subsystems().livePreview(), &LivePreview::notice, m_main->statusbar(),
+                     &QLabel::setText);
 }
 
 Application::~Application()

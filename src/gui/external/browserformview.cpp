@@ -47,13 +47,19 @@ BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
     QPushButton* close = Dialogs::button(this, "OKbutton", 2, "&Close", Twips::rect(4920, 2190, 1215, 375));
     ok->setDefault(true);
 
+    auto* commandNote = new QLabel(this);
+    commandNote->setObjectName("CommandLineNote");
+    commandNote->setTextFormat(Qt::PlainText);
+    commandNote->setWordWrap(true);
+    commandNote->setText(Browserform::CommandLineText);
+    commandNote->setGeometry(Twips::rect(120, 2700, 6015, CommandNoteHeight - 30));
     m_liveReload->setObjectName("LiveReloadcheck");
     m_liveReload->setText("Reload the preview on every &pause in typing");
-    m_liveReload->setGeometry(Twips::rect(120, 2700, 6015, 285));
+    m_liveReload->setGeometry(Twips::rect(120, 2700 + CommandNoteHeight, 6015, 285));
     m_note->setObjectName("KeystrokesNote");
     m_note->setTextFormat(Qt::PlainText);
     m_note->setWordWrap(true);
-    m_note->setGeometry(Twips::rect(120, 3030, 6015, NoteHeight - 15));
+    m_note->setGeometry(Twips::rect(120, 3030 + CommandNoteHeight, 6015, NoteHeight - 15));
     connect(m_liveReload, &QCheckBox::toggled, this, [this](bool on) { m_model.LiveReloadcheck = on; });
 
     connect(m_exe, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.Exefield = t; });

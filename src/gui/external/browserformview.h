@@ -17,7 +17,8 @@ public:
 
 private:
     void refresh();
-    static constexpr int ExtraHeight = 1110;
+    static constexpr int CommandNoteHeight = 720;
+    static constexpr int ExtraHeight = 1110 + CommandNoteHeight;
     static constexpr int NoteHeight = 810;
 
     Browserform& m_model;

@@ -1,6 +1,7 @@
 #include "platformservices.h"
 
 #include "datafolders.h"
+#include "descriptorlimit.h"
 #include "httppreviewserver.h"
 #include "hunspellprovider.h"
 #include "programstarter.h"
@@ -38,8 +39,11 @@ struct PlatformServices {
 void installPlatformServices(Session& s)
 {
     ExternalServices& x = s.subsystems().external();
-    if (!x.platformServices)
+    if (!x.platformServices) {
+        // Room for the saves, the journal and the display connection, whatever else is open.
+        raiseDescriptorLimit();
         x.platformServices = std::make_shared<PlatformServices>();
+    }
     PlatformServices& p = *static_cast<PlatformServices*>(x.platformServices.get());
     x.starter = &p.starter;
     // Only under X11 are the windows libxdo sees the user's windows: on Wayland it would see

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <QUrl>
 #include <map>
 
 // Records the programs started; fails with `error` when set.
@@ -51,9 +52,28 @@ struct FakePreviewServer : PreviewServer {
         closed << token;
         open.remove(token);
     }
-    PreviewResponse get(const QByteArray& path, const QByteArray& method = "GET")
+    QByteArray host() const { return "127.0.0.1:" + QByteArray::number(port); }
+    // The browser's side: the cookie it holds, and the page its last start address led to.
+    QByteArray cookie;
+    QByteArray page;
+    // Opens a start address as the browser does: follows the redirect, keeps the cookie.
+    PreviewResponse launch(const QString& url)
     {
-        return handler({method, "127.0.0.1:" + QByteArray::number(port), path});
+        const PreviewResponse r = handler({"GET", host(), QUrl(url).path(QUrl::FullyEncoded).toLatin1(), cookie});
+        const QByteArray set = r.header("Set-Cookie");
+        if (!set.isEmpty())
+            cookie = set.left(set.indexOf(';'));
+        if (r.status == 303)
+            page = r.header("Location");
+        return r;
+    }
+    // A request with the browser's cookie; a file's bytes are read into body, as sent.
+    PreviewResponse get(const QByteArray& path, const QByteArray& method = "GET", const QByteArray& range = {})
+    {
+        PreviewResponse r = handler({method, host(), path, cookie, range});
+        if (r.file && r.file->seek(r.offset))
+            r.body = r.file->read(r.length);
+        return r;
     }
 };
 
@@ -67,6 +87,15 @@ struct FakeWindows : WindowDriver {
         bool wait;
     };
     std::vector<Sent> sent;
+    QStringList raised;        // the page titles asked for
+    bool raiseWorks = false;   // whether the desktop lets a window be raised
+    bool everyWindow = true;   // false: Xwayland
+    bool seesEveryWindow() override { return everyWindow; }
+    bool raisePageWindow(const QString& pageTitle) override
+    {
+        raised << pageTitle;
+        return raiseWorks;
+    }
     bool activateByCaption(const QString& caption) override
     {
         for (const QString& c : captions)

@@ -37,6 +37,10 @@ TEST(LivePreviewGui, BrowserSetupSaysWhenKeystrokesCannotBeUsed)
     ASSERT_TRUE(note);
     EXPECT_EQ(note->text(), Browserform::NoKeystrokesText);
     EXPECT_FALSE(note->isHidden());
+    auto* commandNote = form->findChild<QLabel*>("CommandLineNote");
+    ASSERT_TRUE(commandNote);
+    EXPECT_EQ(commandNote->text(), Browserform::CommandLineText);
+    EXPECT_FALSE(commandNote->isHidden());
     auto* live = form->findChild<QCheckBox*>("LiveReloadcheck");
     ASSERT_TRUE(live);
     EXPECT_FALSE(live->isChecked());
@@ -64,12 +68,17 @@ TEST(LivePreviewGui, PauseInTypingReloadsTheConnectedPage)
     t.action("mnuOpenBrowser")->trigger();
     ASSERT_EQ(starter.starts.size(), 1u);
     const QUrl url(starter.starts[0].arguments.value(0));
-    const QByteArray token = url.path(QUrl::FullyEncoded).toLatin1().split('/').value(2);
+    const QByteArray host = "127.0.0.1:" + QByteArray::number(url.port());
+    LivePreview& preview = t.s().subsystems().livePreview();
+    const PreviewResponse launch = preview.answer({"GET", host, url.path(QUrl::FullyEncoded).toLatin1()});
+    const QByteArray page = launch.header("Location");
+    const QByteArray cookie = launch.header("Set-Cookie").split(';').value(0);
+    const QByteArray token = page.split('/').value(2);
 
     QTcpSocket events;
     events.connectToHost(QStringLiteral("127.0.0.1"), quint16(url.port()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.state() == QAbstractSocket::ConnectedState; }, 5000));
-    events.write("GET /events/" + token + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(url.port()) + "\r\n\r\n");
+    events.write("GET /events/" + token + " HTTP/1.1\r\nHost: " + host + "\r\nCookie: " + cookie + "\r\n\r\n");
     QByteArray stream;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (stream += events.readAll()).contains("retry:"); }, 5000));
 
@@ -78,9 +87,8 @@ TEST(LivePreviewGui, PauseInTypingReloadsTheConnectedPage)
     QTest::keyClicks(editor, "two ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return (stream += events.readAll()).contains("event: reload"); }, 5000));
     EXPECT_EQ(starter.starts.size(), 1u);
-    const PreviewResponse page = t.s().subsystems().livePreview().answer(
-        {"GET", "127.0.0.1:" + QByteArray::number(url.port()), url.path(QUrl::FullyEncoded).toLatin1()});
-    EXPECT_TRUE(page.body.contains("<BODY>two one</BODY>")) << page.body.constData();
+    const PreviewResponse shown = preview.answer({"GET", host, page, cookie});
+    EXPECT_TRUE(shown.body.contains("<BODY>two one</BODY>")) << shown.body.constData();
 }
 
 } // namespace

@@ -44,13 +44,16 @@ QByteArray exchange(quint16 port, const QByteArray& request)
     return answer + socket.readAll();
 }
 
-QByteArray get(quint16 port, const QByteArray& path, const QByteArray& method = "GET", QByteArray host = {})
+QByteArray get(quint16 port, const QByteArray& path, const QByteArray& method = "GET", QByteArray host = {},
+               const QByteArray& cookie = {})
 {
     if (host.isNull())
         host = "127.0.0.1:" + QByteArray::number(port);
     QByteArray request = method + ' ' + path + " HTTP/1.1\r\n";
     if (!host.isEmpty())
         request += "Host: " + host + "\r\n";
+    if (!cookie.isEmpty())
+        request += "Cookie: " + cookie + "\r\n";
     if (method == "POST")
         request += "Content-Length: 4\r\nContent-Type: text/plain\r\n";
     request += "Connection: close\r\n\r\n";
@@ -60,6 +63,15 @@ QByteArray get(quint16 port, const QByteArray& path, const QByteArray& method = 
 }
 
 QByteArray statusLine(const QByteArray& answer) { return answer.left(answer.indexOf("\r\n")); }
+QByteArray headerOf(const QByteArray& answer, const QByteArray& name)
+{
+    const QByteArray head = answer.left(answer.indexOf("\r\n\r\n") + 2);
+    const qsizetype at = head.indexOf("\r\n" + name + ": ");
+    if (at < 0)
+        return {};
+    const qsizetype from = at + 4 + name.size();
+    return head.mid(from, head.indexOf("\r\n", from) - from);
+}
 QByteArray bodyOf(const QByteArray& answer) { return answer.mid(answer.indexOf("\r\n\r\n") + 4); }
 
 struct PreviewServerTest : ::testing::Test {
@@ -83,10 +95,21 @@ struct PreviewServerTest : ::testing::Test {
         t.window(s.ActiveDocument)->dialogcontrol().FileName = site + "/page.htm";
         t.text().setText("<HTML><HEAD><TITLE>Mine</TITLE></HEAD><BODY>first<IMG SRC=pics/a.gif></BODY></HTML>");
         t.run("mnuOpenBrowser");
+        // The browser opens its start address: a redirect to the page, and the cookie.
+        const QByteArray launch = get(port(), url().path(QUrl::FullyEncoded).toLatin1());
+        page = headerOf(launch, "Location");
+        cookie = headerOf(launch, "Set-Cookie");
+        cookie.truncate(cookie.indexOf(';'));
     }
+    QByteArray fetch(const QByteArray& path, const QByteArray& method = "GET", const QByteArray& host = {})
+    {
+        return get(port(), path, method, host, cookie);
+    }
+    QByteArray page;
+    QByteArray cookie;
     QUrl url() const { return QUrl(starter.starts.at(0).arguments.value(0)); }
     quint16 port() const { return quint16(url().port()); }
-    QByteArray path() const { return url().path(QUrl::FullyEncoded).toLatin1(); }
+    QByteArray path() const { return page; }
     QByteArray token() const { return path().split('/').value(2); }
     QByteArray base() const { return "/preview/" + token() + "/"; }
 };
@@ -95,19 +118,21 @@ TEST_F(PreviewServerTest, ServesThePageAndItsImagesOnTheLoopbackAddress)
 {
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(url().host(), "127.0.0.1");
-    const QByteArray page = get(port(), path());
+    const QByteArray page = fetch(path());
     EXPECT_EQ(statusLine(page), "HTTP/1.1 200 OK");
     EXPECT_TRUE(page.contains("\r\nContent-Type: text/html; charset=utf-8\r\n"));
     EXPECT_TRUE(page.contains("\r\nCache-Control: no-store\r\n"));
+    EXPECT_TRUE(page.contains("\r\nReferrer-Policy: no-referrer\r\n"));
+    EXPECT_TRUE(page.contains("\r\nX-Content-Type-Options: nosniff\r\n"));
     EXPECT_TRUE(bodyOf(page).startsWith("<HTML><HEAD><script>"));
     EXPECT_TRUE(bodyOf(page).contains("<BODY>first<IMG"));
 
-    const QByteArray image = get(port(), base() + "pics/a.gif");
+    const QByteArray image = fetch(base() + "pics/a.gif");
     EXPECT_EQ(statusLine(image), "HTTP/1.1 200 OK");
     EXPECT_TRUE(image.contains("\r\nContent-Type: image/gif\r\n"));
     EXPECT_EQ(bodyOf(image), "GIF89a-picture");
 
-    const QByteArray head = get(port(), base() + "pics/a.gif", "HEAD");
+    const QByteArray head = fetch(base() + "pics/a.gif", "HEAD");
     EXPECT_EQ(statusLine(head), "HTTP/1.1 200 OK");
     EXPECT_TRUE(head.contains("\r\nContent-Length: 14\r\n"));
     EXPECT_EQ(bodyOf(head), "");
@@ -118,7 +143,8 @@ TEST_F(PreviewServerTest, F4SendsTheReloadEventToTheConnectedPage)
     QTcpSocket events;
     events.connectToHost(QStringLiteral("127.0.0.1"), port());
     ASSERT_TRUE(QTest::qWaitFor([&] { return events.state() == QAbstractSocket::ConnectedState; }, 5000));
-    events.write("GET /events/" + token() + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port()) + "\r\n\r\n");
+    events.write("GET /events/" + token() + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port())
+                 + "\r\nCookie: " + cookie + "\r\n\r\n");
     QByteArray stream;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (stream += events.readAll()).contains("\r\n\r\n"); }, 5000));
     EXPECT_EQ(statusLine(stream), "HTTP/1.1 200 OK");
@@ -129,14 +155,14 @@ TEST_F(PreviewServerTest, F4SendsTheReloadEventToTheConnectedPage)
     t.run("mnuOpenBrowser");
     EXPECT_TRUE(QTest::qWaitFor([&] { return (stream += events.readAll()).contains("event: reload\n"); }, 5000));
     EXPECT_EQ(starter.starts.size(), 1u);  // reloaded, not started again
-    EXPECT_TRUE(bodyOf(get(port(), path())).contains("<BODY>second</BODY>"));
+    EXPECT_TRUE(bodyOf(fetch(path())).contains("<BODY>second</BODY>"));
 
     // The window closes: the stream ends and nothing more is served.
     t.shell.answerNextMessage(Msg::No);
     ASSERT_TRUE(t.window(s.ActiveDocument)->requestClose());
     EXPECT_TRUE(QTest::qWaitFor([&] { return events.state() == QAbstractSocket::UnconnectedState; }, 5000));
-    EXPECT_EQ(statusLine(get(port(), path())), "HTTP/1.1 404 Not Found");
-    EXPECT_EQ(statusLine(get(port(), base() + "pics/a.gif")), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(statusLine(fetch(path())), "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(statusLine(fetch(base() + "pics/a.gif")), "HTTP/1.1 404 Not Found");
 }
 
 TEST_F(PreviewServerTest, RefusedRequestsGiveNoByteOfAnotherFile)
@@ -170,7 +196,7 @@ TEST_F(PreviewServerTest, RefusedRequestsGiveNoByteOfAnotherFile)
         {"no host", "GET", path(), "", "403"},
     };
     for (const Case& c : cases) {
-        const QByteArray answer = get(port(), c.path, c.method, c.host);
+        const QByteArray answer = fetch(c.path, c.method, c.host);
         EXPECT_TRUE(statusLine(answer).startsWith(QByteArray("HTTP/1.1 ") + c.status))
             << c.label << ": " << statusLine(answer).constData();
         for (const char* other : {"SECRET", "GIF89a", "<BODY>", "<script>"})
@@ -185,7 +211,7 @@ TEST_F(PreviewServerTest, WindowsPageKeepsItsCharset)
     s.subsystems().documents().setFormat(s.ActiveDocument, ansi);
     t.text().setText(QString::fromUtf8("<HTML><HEAD></HEAD><BODY>caf\u00e9</BODY></HTML>"));
     t.run("mnuOpenBrowser");
-    const QByteArray page = get(port(), path());
+    const QByteArray page = fetch(path());
     EXPECT_TRUE(page.contains("\r\nContent-Type: text/html; charset=windows-1252\r\n"));
     EXPECT_TRUE(bodyOf(page).contains("caf\xe9</BODY>"));
 }
