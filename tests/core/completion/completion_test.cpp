@@ -2,6 +2,11 @@
 #include "completion/completionlist.h"
 #include "completion/htmldata.h"
 
+#include "completion/pathlist.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -130,4 +135,23 @@ TEST(CompletionList, EndTagsLeadWithTheInnermostOpenElementAndEntitiesShowTheirC
         EXPECT_NE(i.label, "BR"); // no end tag for a void element
     EXPECT_EQ(labels("<P>Caf&eacu"), QStringList({QString::fromUtf8("eacute  é")}));
     EXPECT_EQ(completionItems(completionContext("&Eacu", 0), HtmlData::instance())[0].insert, "Eacute;");
+}
+
+TEST(CompletionPaths, FolderEntriesAsTypedAndThePagesAnchors)
+{
+    QTemporaryDir site;
+    ASSERT_TRUE(site.isValid());
+    QDir(site.path()).mkpath("images/icons");
+    for (const char* f : {"index.htm", "About.htm", ".hidden", "images/logo.gif"})
+        QFile(site.filePath(f)).open(QIODevice::WriteOnly);
+    EXPECT_EQ(relativePathsFor(site.path(), ""), QStringList({"images/", "About.htm", "index.htm"}));
+    EXPECT_EQ(relativePathsFor(site.path(), "images/lo"), QStringList({"images/icons/", "images/logo.gif"}));
+    EXPECT_EQ(relativePathsFor(site.path(), "nothere/"), QStringList());
+    EXPECT_EQ(relativePathsFor(site.path(), "http://x/"), QStringList());
+    EXPECT_EQ(relativePathsFor(QString(), ""), QStringList()); // an untitled page
+    EXPECT_EQ(relativePathsFor(site.path(), "", 1).size(), 1);
+
+    EXPECT_EQ(pageAnchors("<A NAME=\"top\"></A><h2 id='news'>\n<META NAME=\"keywords\"><a href=x name=end>"
+                          "<p id=\"news\">"),
+              QStringList({"top", "news", "end"}));
 }
