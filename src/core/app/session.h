@@ -48,6 +48,7 @@ public:
     QString BrowserKeystrokes;
     qint16 PopupEnabled = 0;
     qint16 HighlightEnabled = 1; // document windows colour their HTML unless it is 0
+    qint16 CompletionEnabled = 1; // the completion list opens by itself unless it is 0
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;
