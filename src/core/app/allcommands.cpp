@@ -1,6 +1,7 @@
 #include "allcommands.h"
 
 #include "appcommands.h"
+#include "preferencesform.h"
 #include "builders/builderscommands.h"
 #include "completion/abbreviationcommand.h"
 #include "dialogs/dialogscommands.h"
@@ -19,4 +20,5 @@ void registerAllCommands(Session& session)
     registerSearchCommands(session);
     registerExternalCommands(session);
     registerCompletionCommands(session);
+    registerPreferencesCommands(session);
 }

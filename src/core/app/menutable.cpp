@@ -167,7 +167,9 @@ std::vector<MenuEntry> buildTable()
         .item("mnuClearbak", "&Transparent GIFs")
         .item("mnuMapmark", "&Imagemap Tool")
         .item("mnuSnapgrab", "&Screen Capture")
-        .item("mnuPicscope", "&Graphics Viewer", {}, true, false);
+        .item("mnuPicscope", "&Graphics Viewer", {}, true, false)
+        .sep()
+        .item("mnuPreferences", "&Preferences...");
 
     b.title("mnuWindows", "&Windows")
         .item("mnuCascade", "&Cascade")

@@ -21,8 +21,8 @@ constexpr int AnchorPageLimit = 4 << 20;
 
 } // namespace
 
-CompletionController::CompletionController(ScintillaEditBuffer& editor, FileNameSource fileName)
-    : QObject(&editor), m_editor(editor), m_fileName(std::move(fileName))
+CompletionController::CompletionController(ScintillaEditBuffer& editor, FileNameSource fileName, Switch enabled)
+    : QObject(&editor), m_editor(editor), m_fileName(std::move(fileName)), m_enabled(std::move(enabled))
 {
     m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, long('\n'));
     m_editor.SendScintilla(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1L);
@@ -52,7 +52,7 @@ bool CompletionController::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_editor && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_enabled && key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier) {
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::ControlModifier && m_enabled()) {
             showAtCaret();
             return true;
         }
@@ -62,7 +62,7 @@ bool CompletionController::eventFilter(QObject* watched, QEvent* event)
 
 void CompletionController::characterAdded(int ch)
 {
-    if (!m_enabled || m_editor.isReadOnly())
+    if (!m_enabled() || m_editor.isReadOnly())
         return;
     if (ch != '<' && ch != '/' && ch != ' ' && ch != '=' && ch != '"' && ch != '\'' && ch != '&' && ch != '#')
         return;

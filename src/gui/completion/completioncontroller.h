@@ -17,9 +17,10 @@ class CompletionController : public QObject {
     Q_OBJECT
 public:
     using FileNameSource = std::function<QString()>;
-    CompletionController(ScintillaEditBuffer& editor, FileNameSource fileName);
+    using Switch = std::function<bool()>;
+    // fileName: the page's file ("" while untitled); enabled: asked at each key.
+    CompletionController(ScintillaEditBuffer& editor, FileNameSource fileName, Switch enabled);
 
-    void setEnabled(bool on) { m_enabled = on; }
     // Opens the list for the caret's place, as Ctrl+Space does; false when it has none.
     bool showAtCaret();
     bool isListShown() const;
@@ -35,7 +36,7 @@ private:
 
     ScintillaEditBuffer& m_editor;
     FileNameSource m_fileName;
-    bool m_enabled = true;
+    Switch m_enabled;
     CompletionContext m_context;
     std::vector<CompletionItem> m_items;
     QString m_tip; // the description on show

@@ -1,6 +1,7 @@
 #include "gui/guitestapp.h"
 
 #include "app/masterform.h"
+#include "app/session.h"
 #include "app/scintillaeditbuffer.h"
 #include "interfaces/editbuffer.h"
 
@@ -92,4 +93,14 @@ TEST(CompletionGui, CtrlSpaceListsTheFilesBesideTheSavedPage)
     QTest::keyClick(editor, Qt::Key_Return);
     settle();
     EXPECT_EQ(editor->text(), "<IMG SRC=\"logo.gif");
+}
+
+TEST(CompletionGui, TurnedOffNothingOpens)
+{
+    GuiTestApp g;
+    ScintillaEditBuffer* editor = newPage(g);
+    g.s().CompletionEnabled = 0;
+    QTest::keyClicks(editor, "<");
+    settle();
+    EXPECT_FALSE(listShown(editor));
 }
