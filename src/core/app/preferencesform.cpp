@@ -32,6 +32,8 @@ const std::vector<PreferencesForm::Entry>& PreferencesForm::entries()
          [](Session& s, bool on) { s.subsystems().livePreview().setLiveReload(on); }},
         {"Popup", "Popup", "Right-click &menu in the documents", false,
          [](Session& s, bool on) { s.PopupEnabled = on ? 1 : 0; }},
+        {"Defaults", "DialogsInPageFolder", "Start file &dialogs in the page's folder", false,
+         [](Session& s, bool on) { s.DialogsInPageFolder = on ? 1 : 0; }},
     };
     return table;
 }

@@ -38,7 +38,9 @@ TEST(Preferences, OkWritesWhatChangedAndAppliesItAtOnce)
     });
     t.run("mnuPreferences");
     EXPECT_EQ(t.shell.formsShown.last(), "Preferencesform");
-    EXPECT_EQ(shown, std::vector<bool>({true, true, false, false})); // the defaults
+    ASSERT_EQ(shown.size(), PreferencesForm::entries().size());
+    for (size_t i = 0; i < shown.size(); ++i) // the defaults, as nothing is stored yet
+        EXPECT_EQ(shown[i], PreferencesForm::entries()[i].defaultOn) << i;
     EXPECT_EQ(t.s().PopupEnabled, 1);
     EXPECT_EQ(t.s().CompletionEnabled, 0);
     EXPECT_TRUE(t.s().subsystems().livePreview().liveReload());
