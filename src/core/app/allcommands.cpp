@@ -1,7 +1,9 @@
 #include "allcommands.h"
 
 #include "appcommands.h"
+#include "preferencesform.h"
 #include "builders/builderscommands.h"
+#include "completion/abbreviationcommand.h"
 #include "dialogs/dialogscommands.h"
 #include "documents/documentscommands.h"
 #include "external/externalcommands.h"
@@ -17,4 +19,6 @@ void registerAllCommands(Session& session)
     registerBuildersCommands(session);
     registerSearchCommands(session);
     registerExternalCommands(session);
+    registerCompletionCommands(session);
+    registerPreferencesCommands(session);
 }

@@ -73,7 +73,9 @@ std::vector<MenuEntry> buildTable()
         .item("mnuSearch", "&Search", "F7")
         .item("mnuReplace", "Search and &Replace", "F8")
         .sep()
-        .item("mnuRemove2", "Remove Tags", "Shift+Del");
+        .item("mnuRemove2", "Remove Tags", "Shift+Del")
+        .sep()
+        .item("mnuExpandAbbreviation", "E&xpand Abbreviation", "Ctrl+Shift+E");
 
     b.title("mnuInsert", "&Insert", false)
         .item("mnuBreak", "&Line Break", "F9")
@@ -165,7 +167,9 @@ std::vector<MenuEntry> buildTable()
         .item("mnuClearbak", "&Transparent GIFs")
         .item("mnuMapmark", "&Imagemap Tool")
         .item("mnuSnapgrab", "&Screen Capture")
-        .item("mnuPicscope", "&Graphics Viewer", {}, true, false);
+        .item("mnuPicscope", "&Graphics Viewer", {}, true, false)
+        .sep()
+        .item("mnuPreferences", "&Preferences...");
 
     b.title("mnuWindows", "&Windows")
         .item("mnuCascade", "&Cascade")

@@ -48,6 +48,8 @@ public:
     QString BrowserKeystrokes;
     qint16 PopupEnabled = 0;
     qint16 HighlightEnabled = 1; // document windows colour their HTML unless it is 0
+    qint16 CompletionEnabled = 1; // the completion list opens by itself unless it is 0
+    qint16 DialogsInPageFolder = 0; // Open starts in the folder of the page in front when 1
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;

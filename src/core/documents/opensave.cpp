@@ -260,6 +260,11 @@ void runOpenCommand(Session& s)
 {
     enableSaveAsAndPrint(s);
     const int activeBefore = s.ActiveDocument;
+    // With the preference on, the dialog starts in the folder of the page in front.
+    QString pageFolder;
+    if (s.DialogsInPageFolder != 0)
+        if (DocumentWindow* front = s.activeDocument(); front && !front->dialogcontrol().FileName.isEmpty())
+            pageFolder = DocumentFile::folderOf(front->dialogcontrol().FileName);
     prepareWindow(s);
     DocumentWindow* window = s.activeDocument();
     if (!window)
@@ -269,6 +274,8 @@ void runOpenCommand(Session& s)
         dialog.InitDir = s.DocumentDirectory;
     else if (!s.OpenDialogDirectory.isEmpty())
         dialog.InitDir = s.OpenDialogDirectory;
+    if (!pageFolder.isEmpty())
+        dialog.InitDir = pageFolder;
     s.applyEditorFont(*window);
 
     dialog.CancelError = true;

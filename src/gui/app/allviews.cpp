@@ -1,4 +1,8 @@
 #include "formviewregistry.h"
+#include "preferencesview.h"
+
+#include "app/mainwindow.h"
+#include "app/preferencesform.h"
 
 #include "builders/buildersviews.h"
 #include "dialogs/dialogsviews.h"
@@ -15,4 +19,7 @@ void registerAllViews(FormViewRegistry& registry)
     registerBuildersViews(registry);
     registerSearchViews(registry);
     registerExternalViews(registry);
+    registry.add("Preferencesform", [](FormModel& m, MainWindow& main) -> QWidget* {
+        return new PreferencesView(static_cast<PreferencesForm&>(m), &main);
+    });
 }

@@ -4,6 +4,7 @@
 #include "scintillaeditbuffer.h"
 
 #include "app/editcommands.h"
+#include "completion/completioncontroller.h"
 #include "app/session.h"
 #include "app/subsystems.h"
 #include "external/livepreview.h"
@@ -26,6 +27,8 @@ Masterform::Masterform(Session& session, QWidget* parent)
     if (m_session.HighlightEnabled != 0)
         m_textbox->enableHighlighting();
     setTextFont({QStringLiteral("MS Sans Serif"), 9.75, true});
+    new CompletionController(*m_textbox, [this] { return m_dialog.FileName; },
+                             [this] { return m_session.CompletionEnabled != 0; });
     setCaption(QStringLiteral("Untitled"));
 
     connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });

@@ -56,6 +56,22 @@ TEST_F(Files, OpenShowsTheFileAndRemembersItsFolder)
     EXPECT_TRUE(d.CancelError);
 }
 
+TEST_F(Files, WithThePreferenceOpenStartsInTheFolderOfThePageInFront)
+{
+    openFile(t, make("site/a/one.htm"));
+    openFile(t, make("site/b/two.htm"));
+    t.s().documentActivated(*t.window(0));
+    t.shell.cancelNextDialog();
+    t.run("mnuOpen");
+    EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, t.dir.filePath("site/b")); // the last folder opened
+
+    t.s().DialogsInPageFolder = 1;
+    t.s().documentActivated(*t.window(0));
+    t.shell.cancelNextDialog();
+    t.run("mnuOpen");
+    EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, t.dir.filePath("site/a"));
+}
+
 TEST(Folders, AFileAtTheRootHasTheRootFolder)
 {
     EXPECT_EQ(DocumentFile::folderOf("/index.htm"), "/");

@@ -1,0 +1,77 @@
+#include "preferencesform.h"
+
+#include "commandregistry.h"
+#include "session.h"
+#include "settingsstore.h"
+#include "subsystems.h"
+#include "external/livepreview.h"
+#include "interfaces/shell.h"
+
+#include <memory>
+
+namespace {
+
+bool readFlag(Session& s, const PreferencesForm::Entry& e)
+{
+    bool ok = false;
+    const int value = s.settings().read(e.section, e.key, e.defaultOn ? "1" : "0").trimmed().toInt(&ok);
+    return ok ? value != 0 : e.defaultOn;
+}
+
+} // namespace
+
+PreferencesForm::PreferencesForm(Session& session) : FormModel("Preferencesform"), m_session(session) {}
+
+const std::vector<PreferencesForm::Entry>& PreferencesForm::entries()
+{
+    static const std::vector<Entry> table = {
+        {"Defaults", "Highlight", "Colour the &HTML", true, nullptr},
+        {"Defaults", "Completion", "Offer c&ompletions while typing", true,
+         [](Session& s, bool on) { s.CompletionEnabled = on ? 1 : 0; }},
+        {"Defaults", "LiveReload", "&Reload the live preview on every pause in typing", false,
+         [](Session& s, bool on) { s.subsystems().livePreview().setLiveReload(on); }},
+        {"Popup", "Popup", "Right-click &menu in the documents", false,
+         [](Session& s, bool on) { s.PopupEnabled = on ? 1 : 0; }},
+        {"Defaults", "DialogsInPageFolder", "Start file &dialogs in the page's folder", false,
+         [](Session& s, bool on) { s.DialogsInPageFolder = on ? 1 : 0; }},
+    };
+    return table;
+}
+
+QString PreferencesForm::captionOf(const Entry& e)
+{
+    return e.apply ? e.caption : e.caption + QStringLiteral(" (from the next start)");
+}
+
+void PreferencesForm::load()
+{
+    checked.clear();
+    for (const Entry& e : entries())
+        checked.push_back(readFlag(m_session, e));
+    m_loaded = checked;
+    emit changed();
+}
+
+void PreferencesForm::okButton(int index)
+{
+    if (index == 0) {
+        const auto& table = entries();
+        for (size_t i = 0; i < table.size() && i < checked.size(); ++i) {
+            if (checked[i] == m_loaded[i])
+                continue;
+            m_session.settings().write(table[i].section, table[i].key, checked[i] ? "1" : "0");
+            if (table[i].apply)
+                table[i].apply(m_session, checked[i]);
+        }
+    }
+    unload();
+}
+
+void registerPreferencesCommands(Session& s)
+{
+    auto form = std::make_shared<PreferencesForm>(s);
+    s.commands().add("mnuPreferences", [&s, form] {
+        form->load();
+        s.shell().showForm(*form, FormShow::Modal);
+    });
+}

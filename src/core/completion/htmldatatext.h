@@ -1,0 +1,4 @@
+#pragma once
+
+// The text of htmldata.txt, built into the program (see cmake/htmldatatext.cpp.in).
+const char* htmlDataText();
