@@ -9,7 +9,7 @@
 #include <vector>
 
 class DocumentWindow;
-class QLockFile;
+class JournalLock;
 class Session;
 
 // One step of the journal's file work, complete in itself so that a worker thread can run it.
@@ -32,7 +32,7 @@ struct OrphanEntry {
 
 // The recovery journal (`session.subsystems().recoveryJournal()`): every document window with unsaved
 // changes has an entry in this process's own folder below the journal's root (the per-user
-// data folder's "recovery"), which a QLockFile holding the PID marks as taken. An entry goes
+// data folder's "recovery"), which its `lock` (a JournalLock) marks as taken. An entry goes
 // when its document is saved or closes, and all of them on a clean Exit; whatever a crash,
 // a kill or a power cut leaves stays, and the next start offers it.
 class RecoveryJournal {
@@ -92,7 +92,7 @@ private:
     };
     struct Adopted {
         QString folder;
-        std::shared_ptr<QLockFile> lock;
+        std::shared_ptr<JournalLock> lock;
     };
     JournalTask writeTask(int index, DocumentWindow& window);
     JournalTask removeTask(int index) const;
@@ -104,7 +104,7 @@ private:
     Session& m_session;
     QString m_root;
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<JournalLock> m_lock;
     QHash<int, DocumentState> m_documents;
     std::vector<Adopted> m_adopted;
 };

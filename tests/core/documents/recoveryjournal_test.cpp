@@ -1,12 +1,14 @@
 #include "filetestsupport.h"
 
 #include "documents/documentsstate.h"
+#include "documents/journallock.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
 #include "interfaces/messagebox.h"
 #include "app/subsystems.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -285,3 +287,46 @@ TEST_F(Recovery, ADamagedEntryIsReportedAndKept)
 }
 
 } // namespace
+
+// Whatever a power cut or a tamperer left as the `lock` of a dead process's folder, its
+// entries are offered; a folder whose lock a running process holds is not.
+TEST_F(Journal, ALockNobodyHoldsIsStaleWhateverItHolds)
+{
+    t->newDocument("");
+    type("kept");
+    journal().update();
+    const QString folder = journal().folder();
+    const QString lock = folder + "/lock";
+    EXPECT_TRUE(readBytes(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    crash();
+
+    TestSession other;
+    other.start();
+    RecoveryJournal& second = other.s().subsystems().recoveryJournal();
+    ASSERT_TRUE(second.start(root));
+    const std::vector<std::pair<const char*, std::function<void()>>> locks = {
+        {"empty", [&] { writeBytes(lock, ""); }},
+        {"garbage", [&] { writeBytes(lock, "\xff\xfe not a lock"); }},
+        {"a process long gone", [&] { writeBytes(lock, "999999999\nTagloom\nhost\n"); }},
+        {"missing", [&] { QFile::remove(lock); }},
+        {"a folder", [&] { QDir().mkdir(lock); }},
+        {"a dangling link", [&] { QFile::link(folder + "/nowhere", lock); }},
+    };
+    for (const auto& [what, make] : locks) {
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+        make();
+        EXPECT_EQ(second.adoptOrphans().size(), 1u) << what;
+        second.releaseOrphans();
+    }
+
+    // Held by a live process (its own open file, as another Tagloom holds it): never taken.
+    bool held = false;
+    std::unique_ptr<JournalLock> live = JournalLock::take(folder);
+    ASSERT_TRUE(live);
+    EXPECT_FALSE(JournalLock::take(folder, &held));
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(second.adoptOrphans().empty());
+    live.reset();
+    EXPECT_EQ(second.adoptOrphans().size(), 1u);
+}
