@@ -132,6 +132,7 @@ JournalTask RecoveryJournal::writeTask(int index, DocumentWindow& window)
     e.caption = window.caption();
     e.fileName = window.dialogcontrol().FileName;
     e.format = m_session.subsystems().documents().formatOf(index);
+    e.identity = m_session.subsystems().documents().identityOf(index);
     JournalTask t;
     t.kind = JournalTask::Kind::Write;
     t.path = entryPath(index);

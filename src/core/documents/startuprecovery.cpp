@@ -86,6 +86,8 @@ int restoreEntry(Session& s, const QString& entryPath)
     window->dialogcontrol().FileName = entry->fileName;
     window->setCaption(entry->caption);
     s.subsystems().documents().setFormat(index, entry->format);
+    // The entry's word for which file its name meant: a save checks the path against it.
+    s.subsystems().documents().setIdentity(index, entry->identity);
     s.setModified(index, true);
     if (!entry->fileName.isEmpty())
         s.controls().setEnabled("mnuSave", true);
