@@ -74,7 +74,9 @@ int main(int argc, char** argv)
     // every unsaved change.
     installTerminationSignals([&tagloom](int) { tagloom.session().subsystems().recoveryJournal().flush(); });
     tagloom.show();
-    QTimer::singleShot(0, &app, [&tagloom, files] {
+    QTimer::singleShot(0, &app, [&tagloom, files, journalError] {
+        if (!journalError.isEmpty())
+            reportJournalUnavailable(tagloom.session(), journalError);
         const QStringList recovered = runStartupRecovery(tagloom.session());
         openCommandLineFiles(tagloom.session(), files, recovered);
     });

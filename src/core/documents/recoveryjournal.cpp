@@ -135,6 +135,7 @@ JournalTask RecoveryJournal::writeTask(int index, DocumentWindow& window)
     e.identity = m_session.subsystems().documents().identityOf(index);
     JournalTask t;
     t.kind = JournalTask::Kind::Write;
+    t.index = index;
     t.path = entryPath(index);
     t.text = snapshot ? snapshot(window) : window.textbox().text().toUtf8();
     t.header = RecoveryFormat::header(e, t.text.size());
@@ -145,6 +146,7 @@ JournalTask RecoveryJournal::removeTask(int index) const
 {
     JournalTask t;
     t.kind = JournalTask::Kind::Remove;
+    t.index = index;
     t.path = entryPath(index);
     return t;
 }
@@ -197,7 +199,19 @@ void RecoveryJournal::runTasks(std::vector<JournalTask> tasks)
         return;
     }
     for (const JournalTask& t : tasks)
-        t.run();
+        if (!t.run())
+            taskFailed(t);
+}
+
+void RecoveryJournal::taskFailed(const JournalTask& task)
+{
+    auto it = m_documents.find(task.index);
+    if (it == m_documents.end() || task.path != entryPath(task.index))
+        return;
+    if (task.kind == JournalTask::Kind::Write)
+        it->changed = true;
+    else
+        it->hasEntry = true; // still there: the next update removes it again
 }
 
 void RecoveryJournal::waitForTasks()
@@ -215,8 +229,12 @@ bool RecoveryJournal::flush(QString* error)
 {
     waitForTasks();
     bool ok = true;
-    for (const JournalTask& t : collect())
-        ok = t.run(error) && ok;
+    for (const JournalTask& t : collect()) {
+        if (t.run(error))
+            continue;
+        taskFailed(t);
+        ok = false;
+    }
     return ok;
 }
 

@@ -16,6 +16,7 @@ class Session;
 struct JournalTask {
     enum class Kind { Write, Remove };
     Kind kind = Kind::Write;
+    int index = -1; // the document's cell
     QString path;
     QByteArray header;
     QByteArray text;
@@ -61,6 +62,9 @@ public:
     // Brings the journal up to date here and now, once the runner has finished what it holds
     // (termination signals). False, with *error, when a step failed.
     bool flush(QString* error = nullptr);
+    // A step that failed (on the runner): a document whose write failed counts as changed
+    // again, so the next update writes it while it still has unsaved changes.
+    void taskFailed(const JournalTask& task);
     // Writes one document's entry now, whatever its state; true when the journal holds its text.
     bool writeNow(int index, QString* error = nullptr);
     // The entry of a document goes (saved, or closed).

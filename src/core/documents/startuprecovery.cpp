@@ -1,6 +1,7 @@
 #include "startuprecovery.h"
 
 #include "documentsstate.h"
+#include "journalcadence.h"
 #include "opensave.h"
 
 #include "app/session.h"
@@ -62,6 +63,11 @@ RecoveryForm::Row RecoveryForm::rowOf(const OrphanEntry& orphan)
     r.changed = QLocale::system().toString(orphan.entry.changed, QLocale::ShortFormat);
     r.size = QLocale::system().formattedDataSize(orphan.entry.textBytes, 1, QLocale::DataSizeTraditionalFormat);
     return r;
+}
+
+void reportJournalUnavailable(Session& s, const QString& reason)
+{
+    tell(s, JournalCadence::unavailablePrompt(reason), Msg::Exclamation);
 }
 
 int restoreEntry(Session& s, const QString& entryPath)

@@ -6,6 +6,7 @@
 #include "plaintextlabels.h"
 
 #include "documents/journalkeeper.h"
+#include "documents/journalstatus.h"
 
 #include "app/allcommands.h"
 #include "app/session.h"
@@ -15,7 +16,6 @@
 #include "documents/recoveryjournal.h"
 
 #include <QFont>
-#include <QLabel>
 
 Application::Application(const QString& executablePath, const QString& settingsFile)
     : m_plainText(std::make_unique<PlainTextLabels>()),
@@ -49,14 +49,18 @@ void Application::show() { m_main->showMaximized(); }
 
 bool Application::startJournal(const QString& root, QString* error)
 {
-    if (!m_session->subsystems().recoveryJournal().start(root, error))
+    if (!m_journalStatus)
+        m_journalStatus = new JournalStatus(m_main->statusbar());
+    QString why;
+    if (!m_session->subsystems().recoveryJournal().start(root, &why)) {
+        m_journalStatus->showUnavailable(why);
+        if (error)
+            *error = why;
         return false;
+    }
     if (!m_keeper) {
         m_keeper = std::make_unique<JournalKeeper>(*m_session);
-        QLabel* status = m_main->statusbar();
-        QObject::connect(m_keeper.get(), &JournalKeeper::stepFailed, status, [status](const QString& why) {
-            status->setText(QStringLiteral("Unsaved work could not be kept for recovery: ") + why);
-        });
+        m_journalStatus->follow(*m_keeper);
     }
     return true;
 }

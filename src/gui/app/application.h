@@ -5,6 +5,7 @@
 
 class FormViewRegistry;
 class JournalKeeper;
+class JournalStatus;
 class GuiShell;
 class MainWindow;
 class PlainTextLabels;
@@ -28,7 +29,7 @@ public:
     void show();
 
     // Keeps the recovery journal of unsaved work below root ("" for the per-user data
-    // folder's "recovery"); false, with *error, when it cannot.
+    // folder's "recovery"); false, with *error, when it cannot (the status strip says why).
     bool startJournal(const QString& root = {}, QString* error = nullptr);
     JournalKeeper* journalKeeper() { return m_keeper.get(); }
 
@@ -40,4 +41,5 @@ private:
     std::unique_ptr<Session> m_session;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<JournalKeeper> m_keeper;
+    JournalStatus* m_journalStatus = nullptr; // owned by the status label
 };

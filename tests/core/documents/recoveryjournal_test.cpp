@@ -1,6 +1,7 @@
 #include "filetestsupport.h"
 
 #include "documents/documentsstate.h"
+#include "documents/journalcadence.h"
 #include "documents/journallock.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
@@ -329,4 +330,44 @@ TEST_F(Journal, ALockNobodyHoldsIsStaleWhateverItHolds)
     EXPECT_TRUE(second.adoptOrphans().empty());
     live.reset();
     EXPECT_EQ(second.adoptOrphans().size(), 1u);
+}
+
+// A write that fails (here the folder has become a file, as a full disk fails it) is written
+// by the next update once the folder works again, with no new keystroke; until then each
+// update tries again.
+TEST_F(Journal, AFailedWriteIsWrittenByTheNextUpdateWithoutANewChange)
+{
+    const int a = t->newDocument("");
+    type("first");
+    journal().update();
+    const QString folder = journal().folder();
+    ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
+    writeBytes(folder, "in the way");
+    type(" second");
+    EXPECT_FALSE(journal().flush());
+    journal().update();
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(folder + ".away", folder));
+    const auto text = [&] { return RecoveryFormat::load(entry(a)).value_or(RecoveryEntry{}).text; };
+    EXPECT_TRUE(text().endsWith("first"));
+    journal().update();
+    EXPECT_TRUE(text().endsWith("first second"));
+    EXPECT_TRUE(journal().collect().empty());
+}
+
+TEST(JournalCadence, SmallPagesAreWrittenOftenLargeOnesSeldomAndRetriesBackOff)
+{
+    EXPECT_EQ(JournalCadence::maxDelayMs(0), 3000);
+    EXPECT_EQ(JournalCadence::maxDelayMs(5 * 1024 * 1024), 3000);
+    EXPECT_EQ(JournalCadence::maxDelayMs(JournalCadence::LargePageBytes), 3000);
+    EXPECT_EQ(JournalCadence::maxDelayMs(JournalCadence::LargePageBytes + 1), 20000);
+
+    JournalRetry retry;
+    std::vector<int> waits;
+    for (int i = 0; i < 9; ++i)
+        waits.push_back(retry.failed());
+    EXPECT_EQ(waits, (std::vector<int>{1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000, 60000}));
+    retry.succeeded();
+    EXPECT_FALSE(retry.failing());
+    EXPECT_EQ(retry.failed(), 1000);
 }
