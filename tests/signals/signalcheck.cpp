@@ -1,4 +1,4 @@
-// SIGTERM, SIGHUP and SIGINT reach the program's event loop, run its last words (the journal
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT reach the program's event loop, run its last words (the journal
 // flush in the editor) and then end it by that signal. The parent starts itself as a child
 // for each signal, sends it once the child's loop runs, and checks both.
 //
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         return child(argc, argv, argv[2], std::atoi(argv[3]));
     QTemporaryDir dir;
     bool ok = true;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
         ok = check(argv[0], signal, dir.filePath(QStringLiteral("said-%1").arg(signal))) && ok;
     return ok ? 0 : 1;
 }

@@ -15,6 +15,9 @@
 #include "app/startup.h"
 #include "documents/recoveryjournal.h"
 
+#include "exitflush.h"
+#include "terminationsignals.h"
+
 #include <QFont>
 
 Application::Application(const QString& executablePath, const QString& settingsFile)
@@ -38,7 +41,9 @@ Application::Application(const QString& executablePath, const QString& settingsF
 
 Application::~Application()
 {
-    // The journal's worker finishes first; windows go before the session they report to.
+    // An exit from here on is the program's own; the journal's worker finishes first;
+    // windows go before the session they report to.
+    m_exitFlush.reset();
     m_keeper.reset();
     m_shell->setMainWindow(nullptr);
     m_main.reset();
@@ -63,4 +68,13 @@ bool Application::startJournal(const QString& root, QString* error)
         m_journalStatus->follow(*m_keeper);
     }
     return true;
+}
+
+void Application::flushJournalOnAbruptEnd()
+{
+    if (m_exitFlush)
+        return;
+    RecoveryJournal& journal = m_session->subsystems().recoveryJournal();
+    installTerminationSignals([&journal](int) { journal.flush(); });
+    m_exitFlush = std::make_unique<ExitFlush>([&journal] { journal.flush(); });
 }
