@@ -187,7 +187,8 @@ bool confirmSameFile(Session& s, int index, const QString& path)
 void showOpenedFile(Session& s, DocumentWindow& window)
 {
     const QString& path = window.dialogcontrol().FileName;
-    s.subsystems().documents().setIdentity(s.indexOf(&window), path.isEmpty() ? FileIdentity{} : FileIdentity::of(path));
+    const FileIdentity identity = path.isEmpty() ? FileIdentity{} : FileIdentity::of(path);
+    s.subsystems().documents().setIdentity(s.indexOf(&window), identity);
     s.controls().setEnabled("mnuSave", true);
     window.setCaption(Blanks + window.dialogcontrol().FileName);
     s.ShowDocumentCommands();
