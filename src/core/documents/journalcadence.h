@@ -33,7 +33,11 @@ public:
     static constexpr int MaxDelayMs = 60000;
     // A write failed: the wait before the next try.
     int failed();
-    void succeeded() { m_next = FirstDelayMs; m_failing = false; }
+    void succeeded()
+    {
+        m_next = FirstDelayMs;
+        m_failing = false;
+    }
     bool failing() const { return m_failing; }
 
 private:

@@ -43,8 +43,8 @@ private:
 
 bool writeOwner(int fd, int folderFd)
 {
-    const QByteArray owner = QByteArray::number(qint64(::getpid())) + "\nTagloom\n" +
-                             QSysInfo::machineHostName().toUtf8() + '\n';
+    const QByteArray owner =
+        QByteArray::number(qint64(::getpid())) + "\nTagloom\n" + QSysInfo::machineHostName().toUtf8() + '\n';
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, owner.constData(), size_t(owner.size()), 0) != owner.size())
         return false;
     // On disk before anything is journaled: a power cut leaves a lock that says whose it was.

@@ -1,10 +1,10 @@
 #include "filetestsupport.h"
 
+#include "app/subsystems.h"
 #include "documents/documentsstate.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
 #include "interfaces/messagebox.h"
-#include "app/subsystems.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,21 +93,25 @@ TEST_F(PlantedLink, OnlyAPathThatLeadsElsewhereAsks)
         bool asks;
     };
     const std::vector<Case> cases = {
-        {"replaced in place", [](PlantedLink& f) {
+        {"replaced in place",
+         [](PlantedLink& f) {
              writeBytes(f.page + ".new", "other program");
              QFile::remove(f.page);
              QFile::rename(f.page + ".new", f.page);
-         }, false},
+         },
+         false},
         {"removed", [](PlantedLink& f) { QFile::remove(f.page); }, false},
         {"a link to a file outside", [](PlantedLink& f) { f.plantLink(f.page, f.outside); }, true},
         {"a link to nowhere", [](PlantedLink& f) { f.plantLink(f.page, f.t.dir.filePath("new.txt")); }, true},
-        {"its folder a link elsewhere", [](PlantedLink& f) {
+        {"its folder a link elsewhere",
+         [](PlantedLink& f) {
              const QString other = f.t.dir.filePath("elsewhere");
              QDir().mkpath(other);
              writeBytes(other + "/index.htm", "theirs");
              QDir(f.site).removeRecursively();
              QFile::link(other, f.site);
-         }, true},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,8 +151,8 @@ TEST_F(PlantedLink, APageOpenedThroughALinkSavesThroughItUntilTheLinkIsReaimed)
     t.shell.answerNextMessage(Msg::No);
     t.run("mnuSave");
     ASSERT_EQ(t.shell.messages.size(), 1u);
-    EXPECT_EQ(t.shell.messages[0].prompt, alias + " is no longer the file you opened: it now leads to " + outside +
-                                              ". Save there?");
+    EXPECT_EQ(t.shell.messages[0].prompt,
+              alias + " is no longer the file you opened: it now leads to " + outside + ". Save there?");
     EXPECT_EQ(readBytes(outside), "precious\n");
 }
 
