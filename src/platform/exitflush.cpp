@@ -41,6 +41,11 @@ ExitFlush::ExitFlush(std::function<void()> lastWords)
     g_armed = new Armed{std::move(lastWords), pthread_self(), ::getpid()};
 }
 
+void ExitFlush::runNow()
+{
+    runLastWords();
+}
+
 ExitFlush::~ExitFlush()
 {
     delete g_armed;

@@ -15,4 +15,8 @@ public:
     ~ExitFlush();
     ExitFlush(const ExitFlush&) = delete;
     ExitFlush& operator=(const ExitFlush&) = delete;
+
+    // Runs the last words of the living ExitFlush now, under the same rules (other ends that
+    // come through the event loop, the termination signals); nothing when none lives.
+    static void runNow();
 };

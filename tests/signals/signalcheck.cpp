@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ bool check(const char* self, int signal, const QString& record)
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
+        const rlimit noCore{0, 0}; // SIGQUIT leaves no core file behind
+        ::setrlimit(RLIMIT_CORE, &noCore);
         const std::string path = QFile::encodeName(record).toStdString();
         const std::string fd = std::to_string(fds[1]);
         ::execl(self, self, "--child", path.c_str(), fd.c_str(), static_cast<char*>(nullptr));

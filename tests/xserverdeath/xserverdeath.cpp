@@ -1,8 +1,9 @@
 // The X server dying under the editor (how an X11 session often ends, and how a dropped
-// ssh -X link looks) ends it at once from inside Qt; what was typed since the journal last
-// wrote must be in the journal all the same. The parent starts a private Xvfb and the editor
-// as a child on it, the child types and says so, the parent kills the X server with SIGKILL
-// and then reads the child's journal.
+// ssh -X link looks) ends it at once from inside Qt, and SIGQUIT ends it by the signal; what
+// was typed since the journal last wrote must be in the journal all the same. The parent
+// starts a private Xvfb and the editor as a child on it, the child types and says so, the
+// parent kills the X server with SIGKILL (or sends the editor SIGQUIT) and then reads the
+// child's journal.
 //
 //   xserverdeath_test
 
@@ -26,8 +27,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,44 +97,62 @@ QByteArray journaledText(const QString& root)
     return "<no entry>";
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// One run of the editor on its own X server, ended by `end` once it has typed; true when it
+// ended as expected and its journal holds what was typed.
+bool check(const char* self, const char* what, const std::function<void(pid_t editor, pid_t xvfb)>& end,
+           const std::function<bool(int status)>& endedRight)
 {
-    if (argc == 4 && std::string(argv[1]) == "--child")
-        return child(argc, argv, argv[2], std::atoi(argv[3]));
     QTemporaryDir dir;
     std::string display;
     const pid_t xvfb = startXvfb(display);
-    if (xvfb < 0) {
-        std::printf("skipped: no Xvfb\n");
-        return 77;
-    }
     int fds[2];
-    if (::pipe(fds) != 0)
-        return 1;
+    if (xvfb < 0 || ::pipe(fds) != 0)
+        return false;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
         ::setenv("DISPLAY", display.c_str(), 1);
+        const rlimit noCore{0, 0}; // SIGQUIT leaves no core file behind
+        ::setrlimit(RLIMIT_CORE, &noCore);
         const std::string root = QFile::encodeName(dir.path()).toStdString();
         const std::string fd = std::to_string(fds[1]);
-        ::execl(argv[0], argv[0], "--child", root.c_str(), fd.c_str(), static_cast<char*>(nullptr));
+        ::execl(self, self, "--child", root.c_str(), fd.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
     char ready = 0;
     const bool typed = ::read(fds[0], &ready, 1) == 1;
     ::close(fds[0]);
-    ::kill(xvfb, SIGKILL);
-    ::waitpid(xvfb, nullptr, 0);
+    end(pid, xvfb);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    ::kill(xvfb, SIGKILL);
+    ::waitpid(xvfb, nullptr, 0);
 
     const QByteArray text = journaledText(dir.filePath(QStringLiteral("recovery")));
-    const bool ok = typed && ready == 'r' && WIFEXITED(status) && WEXITSTATUS(status) == 1 && text == Typed;
-    std::printf("%s: typed %d (%c), the editor %s %d, the journal holds \"%s\"\n", ok ? "ok" : "FAILED", typed,
-                ready ? ready : '-', WIFEXITED(status) ? "exited with" : "was ended by signal",
+    const bool ok = typed && ready == 'r' && endedRight(status) && text == Typed;
+    std::printf("%s: %s: typed %d (%c), the editor %s %d, the journal holds \"%s\"\n", ok ? "ok" : "FAILED", what,
+                typed, ready ? ready : '-', WIFEXITED(status) ? "exited with" : "was ended by signal",
                 WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status), text.constData());
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string(argv[1]) == "--child")
+        return child(argc, argv, argv[2], std::atoi(argv[3]));
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) {
+        std::printf("skipped: no Xvfb\n");
+        return 77;
+    }
+    bool ok = check(
+        argv[0], "X server killed", [](pid_t, pid_t xvfb) { ::kill(xvfb, SIGKILL); },
+        [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 1; });
+    ok = check(
+             argv[0], "SIGQUIT", [](pid_t editor, pid_t) { ::kill(editor, SIGQUIT); },
+             [](int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGQUIT; }) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -75,6 +75,7 @@ void Application::flushJournalOnAbruptEnd()
     if (m_exitFlush)
         return;
     RecoveryJournal& journal = m_session->subsystems().recoveryJournal();
-    installTerminationSignals([&journal](int) { journal.flush(); });
     m_exitFlush = std::make_unique<ExitFlush>([&journal] { journal.flush(); });
+    // Through the ExitFlush, which goes with this object: a signal after that flushes nothing.
+    installTerminationSignals([](int) { ExitFlush::runNow(); });
 }
