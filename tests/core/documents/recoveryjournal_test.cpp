@@ -309,6 +309,8 @@ TEST_F(Journal, ALockNobodyHoldsIsStaleWhateverItHolds)
         {"empty", [&] { writeBytes(lock, ""); }},
         {"garbage", [&] { writeBytes(lock, "\xff\xfe not a lock"); }},
         {"a process long gone", [&] { writeBytes(lock, "999999999\nTagloom\nhost\n"); }},
+        // A PID used again by another program: the lock is not held, so its owner is gone.
+        {"a reused PID", [&] { writeBytes(lock, "1\nTagloom\nhost\n"); }},
         {"missing", [&] { QFile::remove(lock); }},
         {"a folder", [&] { QDir().mkdir(lock); }},
         {"a dangling link", [&] { QFile::link(folder + "/nowhere", lock); }},
