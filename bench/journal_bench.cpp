@@ -72,7 +72,7 @@ void BM_JournalSnapshotPause(benchmark::State& state)
         e.app->journalKeeper()->waitUntilIdle();
     }
 }
-BENCHMARK(BM_JournalSnapshotPause)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_JournalSnapshotPause)->Arg(5)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Keys typed while the worker writes the journal of a large page: the slowest key and the
 // mean, against keys typed with no journal write going on.
@@ -113,6 +113,6 @@ void BM_KeystrokeWhileJournalWrites(benchmark::State& state)
     state.counters["key_mean_idle_us"] = idleSum / 100;
     state.counters["snapshot_max_us"] = gather;
 }
-BENCHMARK(BM_KeystrokeWhileJournalWrites)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KeystrokeWhileJournalWrites)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
-#include "terminationsignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -70,11 +69,13 @@ int main(int argc, char** argv)
     QString journalError;
     if (!tagloom.startJournal({}, &journalError))
         std::fprintf(stderr, "tagloom: unsaved work cannot be kept for recovery: %s\n", qPrintable(journalError));
-    // Logout and kill end the program without a question, but not before the journal holds
-    // every unsaved change.
-    installTerminationSignals([&tagloom](int) { tagloom.session().subsystems().recoveryJournal().flush(); });
+    // Logout, kill and a lost display end the program without a question, but not before the
+    // journal holds every unsaved change.
+    tagloom.flushJournalOnAbruptEnd();
     tagloom.show();
-    QTimer::singleShot(0, &app, [&tagloom, files] {
+    QTimer::singleShot(0, &app, [&tagloom, files, journalError] {
+        if (!journalError.isEmpty())
+            reportJournalUnavailable(tagloom.session(), journalError);
         const QStringList recovered = runStartupRecovery(tagloom.session());
         openCommandLineFiles(tagloom.session(), files, recovered);
     });

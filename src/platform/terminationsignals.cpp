@@ -56,7 +56,7 @@ bool installTerminationSignals(std::function<void(int signal)> onSignal)
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int s : {SIGTERM, SIGHUP, SIGINT})
+    for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
         ::sigaction(s, &action, nullptr);
     return true;
 }

@@ -1,4 +1,4 @@
-// SIGTERM, SIGHUP and SIGINT reach the program's event loop, run its last words (the journal
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT reach the program's event loop, run its last words (the journal
 // flush in the editor) and then end it by that signal. The parent starts itself as a child
 // for each signal, sends it once the child's loop runs, and checks both.
 //
@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,6 +44,8 @@ bool check(const char* self, int signal, const QString& record)
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(fds[0]);
+        const rlimit noCore{0, 0}; // SIGQUIT leaves no core file behind
+        ::setrlimit(RLIMIT_CORE, &noCore);
         const std::string path = QFile::encodeName(record).toStdString();
         const std::string fd = std::to_string(fds[1]);
         ::execl(self, self, "--child", path.c_str(), fd.c_str(), static_cast<char*>(nullptr));
@@ -72,7 +75,7 @@ int main(int argc, char** argv)
         return child(argc, argv, argv[2], std::atoi(argv[3]));
     QTemporaryDir dir;
     bool ok = true;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT})
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT})
         ok = check(argv[0], signal, dir.filePath(QStringLiteral("said-%1").arg(signal))) && ok;
     return ok ? 0 : 1;
 }

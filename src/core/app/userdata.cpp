@@ -32,6 +32,10 @@ bool checkFolder(const QString& path, QString* error)
         setError(error, path + QStringLiteral(": ") + systemError());
         return false;
     }
+    if (S_ISLNK(st.st_mode)) {
+        setError(error, path + QStringLiteral(": is a symbolic link, not a folder of its own"));
+        return false;
+    }
     if (!S_ISDIR(st.st_mode)) {
         setError(error, path + QStringLiteral(": not a folder"));
         return false;

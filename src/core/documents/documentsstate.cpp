@@ -35,7 +35,29 @@ FileFormat DocumentsState::formatOf(int index) const
     return it->format;
 }
 
+DocumentsState::Entry& DocumentsState::entryFor(int index)
+{
+    Entry& e = m_formats[index];
+    const DocumentWindow* window = m_session.openDocument(index);
+    if (e.window != window)
+        e = {window, {}, {}};
+    return e;
+}
+
 void DocumentsState::setFormat(int index, const FileFormat& format)
 {
-    m_formats.insert(index, {m_session.openDocument(index), format});
+    entryFor(index).format = format;
+}
+
+FileIdentity DocumentsState::identityOf(int index) const
+{
+    const auto it = m_formats.constFind(index);
+    if (it == m_formats.constEnd() || it->window != m_session.openDocument(index))
+        return {};
+    return it->identity;
+}
+
+void DocumentsState::setIdentity(int index, const FileIdentity& identity)
+{
+    entryFor(index).identity = identity;
 }

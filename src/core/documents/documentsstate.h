@@ -2,6 +2,7 @@
 
 #include "documentcodec.h"
 #include "documentfile.h"
+#include "fileidentity.h"
 
 #include "interfaces/commondialog.h"
 #include "interfaces/savequestions.h"
@@ -13,7 +14,7 @@ class DocumentWindow;
 class Session;
 
 // What the document commands keep for one run (`session.subsystems().documents()`): the stored
-// format of each open document, the main window's `dialogcontrol4` of the template commands,
+// format and file identity of each open document, the main window's `dialogcontrol4` of the template commands,
 // and the folders templates live in. It answers the session's save questions.
 class DocumentsState : public SaveQuestions {
 public:
@@ -26,6 +27,9 @@ public:
     // The format a document's file was read in or last written in (UTF-8, CR LF for a new one).
     FileFormat formatOf(int index) const;
     void setFormat(int index, const FileFormat& format);
+    // Which file the document's path named when it was opened or last saved.
+    FileIdentity identityOf(int index) const;
+    void setIdentity(int index, const FileIdentity& identity);
 
     // The main window's common dialog of Insert File, Insert Template and Create New Template.
     CommonDialog dialogcontrol4;
@@ -41,7 +45,9 @@ private:
     struct Entry {
         const DocumentWindow* window = nullptr;
         FileFormat format;
+        FileIdentity identity;
     };
+    Entry& entryFor(int index);
     Session& m_session;
     QHash<int, Entry> m_formats;
 };

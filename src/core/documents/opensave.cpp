@@ -2,6 +2,7 @@
 
 #include "documentsstate.h"
 #include "documentstream.h"
+#include "fileidentity.h"
 #include "finallineend.h"
 #include "recoveryjournal.h"
 
@@ -151,6 +152,7 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
         return w;
     box->setSavePoint();
     state.setFormat(target.index, format);
+    state.setIdentity(target.index, FileIdentity::of(path));
     s.subsystems().recoveryJournal().forget(target.index);
     w.ok = true;
     return w;
@@ -167,9 +169,26 @@ QString failedSaveText(const QString& path, const Written& w)
              w.journaled ? QStringLiteral(" and in the recovery journal") : QString());
 }
 
-// The file and its document window: caption, Save, the document commands.
+// A save of a document's path asks first when the path now leads to another file than the
+// one opened or last saved (a link planted in its folder); No, the default, saves nothing.
+bool confirmSameFile(Session& s, int index, const QString& path)
+{
+    const FileIdentity now = FileIdentity::of(path);
+    if (!now.leadsElsewhereThan(s.subsystems().documents().identityOf(index)))
+        return true;
+    const QString prompt =
+        QStringLiteral("%1 is no longer the file you opened: it now leads to %2. Save there?").arg(path, now.target);
+    return s.shell().msgBox(prompt, Msg::YesNo + Msg::Exclamation + Msg::DefaultButton2, s.ApplicationTitle) ==
+           Msg::Yes;
+}
+
+// The file and its document window: caption, Save, the document commands, and which file
+// the path named.
 void showOpenedFile(Session& s, DocumentWindow& window)
 {
+    const QString& path = window.dialogcontrol().FileName;
+    const FileIdentity identity = path.isEmpty() ? FileIdentity{} : FileIdentity::of(path);
+    s.subsystems().documents().setIdentity(s.indexOf(&window), identity);
     s.controls().setEnabled("mnuSave", true);
     window.setCaption(Blanks + window.dialogcontrol().FileName);
     s.ShowDocumentCommands();
@@ -335,6 +354,8 @@ QString SaveDocument(Session& s, SaveTarget target)
         SaveDocumentAs(s, target);
         return {};
     }
+    if (!confirmSameFile(s, target.index, path))
+        return Error;
     const Written w = writeDocument(s, *window, target, path);
     if (!w.ok) {
         tell(s, failedSaveText(path, w));

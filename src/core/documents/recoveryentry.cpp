@@ -33,6 +33,7 @@ QByteArray header(const RecoveryEntry& entry, qint64 textBytes)
     QByteArray h = Magic;
     h += line("caption", entry.caption.toUtf8().toPercentEncoding());
     h += line("file", entry.fileName.toUtf8().toPercentEncoding());
+    h += line("file-identity", entry.identity.toText().toUtf8());
     h += line("encoding", encodingName(entry.format.encoding));
     h += line("bom", entry.format.byteOrderMark ? "1" : "0");
     h += line("line-ends", entry.format.bareLineFeeds ? "lf" : "crlf");
@@ -70,6 +71,8 @@ std::optional<RecoveryEntry> parse(const QByteArray& bytes, bool headerOnly, QSt
             e.caption = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
         else if (key == "file")
             e.fileName = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
+        else if (key == "file-identity")
+            e.identity = FileIdentity::fromText(QString::fromUtf8(value));
         else if (key == "encoding")
             e.format.encoding =
                 value == "windows-1252" ? FileFormat::Encoding::Windows1252 : FileFormat::Encoding::Utf8;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documentcodec.h"
+#include "fileidentity.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -13,6 +14,7 @@ struct RecoveryEntry {
     QString caption;
     QString fileName;
     FileFormat format;
+    FileIdentity identity; // which file fileName named when it was opened or last saved
     QByteArray text;      // the document text, UTF-8
     qint64 textBytes = 0; // the text's length as recorded (also when only the header was read)
     QDateTime changed;    // when the entry was written (the file's time), not stored in it

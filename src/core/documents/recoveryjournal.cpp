@@ -1,6 +1,7 @@
 #include "recoveryjournal.h"
 
 #include "documentsstate.h"
+#include "journallock.h"
 
 #include "app/session.h"
 #include "app/subsystems.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +23,6 @@
 
 namespace {
 
-const QString LockName = QStringLiteral("lock");
 const QString EntryPrefix = QStringLiteral("document-");
 const QString EntrySuffix = QStringLiteral(".entry");
 
@@ -31,17 +30,6 @@ QStringList entryFiles(const QString& folder)
 {
     return QDir(folder).entryList({EntryPrefix + QLatin1Char('*') + EntrySuffix}, QDir::Files | QDir::Hidden,
                                   QDir::Name);
-}
-
-std::unique_ptr<QLockFile> takeLock(const QString& folder)
-{
-    auto lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + LockName);
-    // A lock is stale only when its process is gone, never because it is old.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    QFile::setPermissions(lock->fileName(), QFile::ReadOwner | QFile::WriteOwner);
-    return lock;
 }
 
 void removeFolder(const QString& folder)
@@ -108,10 +96,8 @@ bool RecoveryJournal::start(const QString& root, QString* error)
                 *error = candidate + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
-        m_lock = takeLock(candidate);
+        m_lock = JournalLock::take(candidate, nullptr, error);
         if (!m_lock) {
-            if (error)
-                *error = candidate + QStringLiteral(": cannot be locked");
             removeFolder(candidate);
             return false;
         }
@@ -146,8 +132,10 @@ JournalTask RecoveryJournal::writeTask(int index, DocumentWindow& window)
     e.caption = window.caption();
     e.fileName = window.dialogcontrol().FileName;
     e.format = m_session.subsystems().documents().formatOf(index);
+    e.identity = m_session.subsystems().documents().identityOf(index);
     JournalTask t;
     t.kind = JournalTask::Kind::Write;
+    t.index = index;
     t.path = entryPath(index);
     t.text = snapshot ? snapshot(window) : window.textbox().text().toUtf8();
     t.header = RecoveryFormat::header(e, t.text.size());
@@ -158,6 +146,7 @@ JournalTask RecoveryJournal::removeTask(int index) const
 {
     JournalTask t;
     t.kind = JournalTask::Kind::Remove;
+    t.index = index;
     t.path = entryPath(index);
     return t;
 }
@@ -210,7 +199,19 @@ void RecoveryJournal::runTasks(std::vector<JournalTask> tasks)
         return;
     }
     for (const JournalTask& t : tasks)
-        t.run();
+        if (!t.run())
+            taskFailed(t);
+}
+
+void RecoveryJournal::taskFailed(const JournalTask& task)
+{
+    auto it = m_documents.find(task.index);
+    if (it == m_documents.end() || task.path != entryPath(task.index))
+        return;
+    if (task.kind == JournalTask::Kind::Write)
+        it->changed = true;
+    else
+        it->hasEntry = true; // still there: the next update removes it again
 }
 
 void RecoveryJournal::waitForTasks()
@@ -228,8 +229,12 @@ bool RecoveryJournal::flush(QString* error)
 {
     waitForTasks();
     bool ok = true;
-    for (const JournalTask& t : collect())
-        ok = t.run(error) && ok;
+    for (const JournalTask& t : collect()) {
+        if (t.run(error))
+            continue;
+        taskFailed(t);
+        ok = false;
+    }
     return ok;
 }
 
@@ -292,9 +297,10 @@ std::vector<OrphanEntry> RecoveryJournal::adoptOrphans()
             continue;
         if (std::any_of(m_adopted.begin(), m_adopted.end(), [&](const Adopted& a) { return a.folder == folder; }))
             continue;
-        std::unique_ptr<QLockFile> lock = takeLock(folder);
+        // Taken only when no running process holds it, whatever the file says.
+        std::unique_ptr<JournalLock> lock = JournalLock::take(folder);
         if (!lock)
-            continue; // its process still runs
+            continue;
         const QStringList entries = entryFiles(folder);
         if (entries.isEmpty()) {
             // A process that ended with nothing unsaved but could not tidy up.
@@ -302,7 +308,7 @@ std::vector<OrphanEntry> RecoveryJournal::adoptOrphans()
             removeFolder(folder);
             continue;
         }
-        m_adopted.push_back({folder, std::shared_ptr<QLockFile>(lock.release())});
+        m_adopted.push_back({folder, std::shared_ptr<JournalLock>(lock.release())});
         for (const QString& e : entries) {
             OrphanEntry o;
             o.path = folder + QLatin1Char('/') + e;

@@ -9,13 +9,14 @@
 #include <vector>
 
 class DocumentWindow;
-class QLockFile;
+class JournalLock;
 class Session;
 
 // One step of the journal's file work, complete in itself so that a worker thread can run it.
 struct JournalTask {
     enum class Kind { Write, Remove };
     Kind kind = Kind::Write;
+    int index = -1; // the document's cell
     QString path;
     QByteArray header;
     QByteArray text;
@@ -32,7 +33,7 @@ struct OrphanEntry {
 
 // The recovery journal (`session.subsystems().recoveryJournal()`): every document window with unsaved
 // changes has an entry in this process's own folder below the journal's root (the per-user
-// data folder's "recovery"), which a QLockFile holding the PID marks as taken. An entry goes
+// data folder's "recovery"), which its `lock` (a JournalLock) marks as taken. An entry goes
 // when its document is saved or closes, and all of them on a clean Exit; whatever a crash,
 // a kill or a power cut leaves stays, and the next start offers it.
 class RecoveryJournal {
@@ -61,6 +62,9 @@ public:
     // Brings the journal up to date here and now, once the runner has finished what it holds
     // (termination signals). False, with *error, when a step failed.
     bool flush(QString* error = nullptr);
+    // A step that failed (on the runner): a document whose write failed counts as changed
+    // again, so the next update writes it while it still has unsaved changes.
+    void taskFailed(const JournalTask& task);
     // Writes one document's entry now, whatever its state; true when the journal holds its text.
     bool writeNow(int index, QString* error = nullptr);
     // The entry of a document goes (saved, or closed).
@@ -92,7 +96,7 @@ private:
     };
     struct Adopted {
         QString folder;
-        std::shared_ptr<QLockFile> lock;
+        std::shared_ptr<JournalLock> lock;
     };
     JournalTask writeTask(int index, DocumentWindow& window);
     JournalTask removeTask(int index) const;
@@ -104,7 +108,7 @@ private:
     Session& m_session;
     QString m_root;
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<JournalLock> m_lock;
     QHash<int, DocumentState> m_documents;
     std::vector<Adopted> m_adopted;
 };

@@ -1,6 +1,7 @@
 #include "startuprecovery.h"
 
 #include "documentsstate.h"
+#include "journalcadence.h"
 #include "opensave.h"
 
 #include "app/session.h"
@@ -64,6 +65,11 @@ RecoveryForm::Row RecoveryForm::rowOf(const OrphanEntry& orphan)
     return r;
 }
 
+void reportJournalUnavailable(Session& s, const QString& reason)
+{
+    tell(s, JournalCadence::unavailablePrompt(reason), Msg::Exclamation);
+}
+
 int restoreEntry(Session& s, const QString& entryPath)
 {
     QString why;
@@ -86,6 +92,8 @@ int restoreEntry(Session& s, const QString& entryPath)
     window->dialogcontrol().FileName = entry->fileName;
     window->setCaption(entry->caption);
     s.subsystems().documents().setFormat(index, entry->format);
+    // The entry's word for which file its name meant: a save checks the path against it.
+    s.subsystems().documents().setIdentity(index, entry->identity);
     s.setModified(index, true);
     if (!entry->fileName.isEmpty())
         s.controls().setEnabled("mnuSave", true);

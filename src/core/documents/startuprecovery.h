@@ -53,6 +53,10 @@ private:
 // file names of the documents brought back.
 QStringList runStartupRecovery(Session& s);
 
+// The journal could not start (its folder a link, read-only, another user's): the user is
+// told once, with the reason, so that nobody believes their work is kept.
+void reportJournalUnavailable(Session& s, const QString& reason);
+
 // A recovered entry into a document window of its own; its cell index, or -1 (with a
 // message) when its file cannot be read.
 int restoreEntry(Session& s, const QString& entryPath);

@@ -6,6 +6,7 @@
 #include "plaintextlabels.h"
 
 #include "documents/journalkeeper.h"
+#include "documents/journalstatus.h"
 
 #include "app/allcommands.h"
 #include "app/session.h"
@@ -15,8 +16,10 @@
 #include "documents/recoveryjournal.h"
 #include "external/livepreview.h"
 
+#include "exitflush.h"
+#include "terminationsignals.h"
+
 #include <QFont>
-#include <QLabel>
 
 Application::Application(const QString& executablePath, const QString& settingsFile)
     : m_plainText(std::make_unique<PlainTextLabels>()),
@@ -42,7 +45,9 @@ Application::Application(const QString& executablePath, const QString& settingsF
 
 Application::~Application()
 {
-    // The journal's worker finishes first; windows go before the session they report to.
+    // An exit from here on is the program's own; the journal's worker finishes first;
+    // windows go before the session they report to.
+    m_exitFlush.reset();
     m_keeper.reset();
     m_shell->setMainWindow(nullptr);
     m_main.reset();
@@ -53,14 +58,28 @@ void Application::show() { m_main->showMaximized(); }
 
 bool Application::startJournal(const QString& root, QString* error)
 {
-    if (!m_session->subsystems().recoveryJournal().start(root, error))
+    if (!m_journalStatus)
+        m_journalStatus = new JournalStatus(m_main->statusbar());
+    QString why;
+    if (!m_session->subsystems().recoveryJournal().start(root, &why)) {
+        m_journalStatus->showUnavailable(why);
+        if (error)
+            *error = why;
         return false;
+    }
     if (!m_keeper) {
         m_keeper = std::make_unique<JournalKeeper>(*m_session);
-        QLabel* status = m_main->statusbar();
-        QObject::connect(m_keeper.get(), &JournalKeeper::stepFailed, status, [status](const QString& why) {
-            status->setText(QStringLiteral("Unsaved work could not be kept for recovery: ") + why);
-        });
+        m_journalStatus->follow(*m_keeper);
     }
     return true;
+}
+
+void Application::flushJournalOnAbruptEnd()
+{
+    if (m_exitFlush)
+        return;
+    RecoveryJournal& journal = m_session->subsystems().recoveryJournal();
+    m_exitFlush = std::make_unique<ExitFlush>([&journal] { journal.flush(); });
+    // Through the ExitFlush, which goes with this object: a signal after that flushes nothing.
+    installTerminationSignals([](int) { ExitFlush::runNow(); });
 }

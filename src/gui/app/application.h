@@ -3,8 +3,10 @@
 #include <QString>
 #include <memory>
 
+class ExitFlush;
 class FormViewRegistry;
 class JournalKeeper;
+class JournalStatus;
 class GuiShell;
 class MainWindow;
 class PlainTextLabels;
@@ -28,9 +30,12 @@ public:
     void show();
 
     // Keeps the recovery journal of unsaved work below root ("" for the per-user data
-    // folder's "recovery"); false, with *error, when it cannot.
+    // folder's "recovery"); false, with *error, when it cannot (the status strip says why).
     bool startJournal(const QString& root = {}, QString* error = nullptr);
     JournalKeeper* journalKeeper() { return m_keeper.get(); }
+    // However the run ends without a clean Exit (logout, kill, Ctrl+C, SIGQUIT, the X server
+    // or compositor going away), the journal first takes every unsaved change. Once a run.
+    void flushJournalOnAbruptEnd();
 
 private:
     std::unique_ptr<PlainTextLabels> m_plainText;
@@ -40,4 +45,6 @@ private:
     std::unique_ptr<Session> m_session;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<JournalKeeper> m_keeper;
+    std::unique_ptr<ExitFlush> m_exitFlush;
+    JournalStatus* m_journalStatus = nullptr; // owned by the status label
 };

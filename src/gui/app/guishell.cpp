@@ -94,7 +94,7 @@ int GuiShell::msgBox(const QString& prompt, int style, const QString& title)
     for (const Choice& c : choices)
         buttons |= c.button;
     box.setStandardButtons(buttons);
-    box.setDefaultButton(choices.first().button);
+    box.setDefaultButton(choices.value(Msg::defaultButtonOf(style), choices.first()).button);
     const auto pressed = QMessageBox::StandardButton(box.exec());
     for (const Choice& c : choices)
         if (c.button == pressed)

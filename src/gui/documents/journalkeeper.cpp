@@ -14,9 +14,11 @@ JournalKeeper::JournalKeeper(Session& session, QObject* parent)
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);
     m_latest.setSingleShot(true);
-    m_latest.setInterval(MaxDelayMs);
+    m_latest.setInterval(JournalCadence::ShortMaxDelayMs);
+    m_retry.setSingleShot(true);
     connect(&m_quiet, &QTimer::timeout, this, &JournalKeeper::writeDue);
     connect(&m_latest, &QTimer::timeout, this, &JournalKeeper::writeDue);
+    connect(&m_retry, &QTimer::timeout, this, &JournalKeeper::writeDue);
     connect(&session, &Session::documentTableChanged, this, &JournalKeeper::watchNewWindows);
 
     m_journal.runner = [this](std::vector<JournalTask> tasks) { submit(std::move(tasks)); };
@@ -68,14 +70,21 @@ void JournalKeeper::textChanged(Masterform* form)
 {
     m_journal.noteChanged(*form);
     m_quiet.start();
-    if (!m_latest.isActive())
-        m_latest.start();
+    // The page being typed into decides how long the journal may wait; a small page typed
+    // into while a large one's long wait runs shortens it.
+    const int delay = JournalCadence::maxDelayMs(form->editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    if (!m_latest.isActive()) {
+        m_latest.start(delay);
+    } else if (delay < m_latest.remainingTime()) {
+        m_latest.start(delay);
+    }
 }
 
 void JournalKeeper::writeDue()
 {
     m_quiet.stop();
     m_latest.stop();
+    m_retry.stop();
     m_journal.update();
 }
 
@@ -114,6 +123,22 @@ void JournalKeeper::waitUntilIdle()
     m_idle.wait(lock, [this] { return m_queue.empty() && !m_busy; });
 }
 
+void JournalKeeper::finished(const JournalTask& task, bool ok, const QString& why)
+{
+    if (ok) {
+        if (task.kind == JournalTask::Kind::Write && m_backOff.failing()) {
+            m_backOff.succeeded();
+            emit writesWorkAgain();
+        }
+        return;
+    }
+    m_journal.taskFailed(task);
+    // One pending try at a time; a burst of failures counts once.
+    if (!m_retry.isActive())
+        m_retry.start(m_backOff.failed());
+    emit stepFailed(why, m_retry.interval());
+}
+
 int JournalKeeper::finishedTasks() const
 {
     std::lock_guard lock(m_mutex);
@@ -133,10 +158,10 @@ void JournalKeeper::work()
         lock.unlock();
         QString why;
         const bool ok = task.run(&why);
-        task = {}; // the text's buffer is free again before the gui next copies into it
-        if (!ok)
-            QMetaObject::invokeMethod(
-                this, [this, why] { emit stepFailed(why); }, Qt::QueuedConnection);
+        task.text = {}; // the text's buffer is free again before the gui next copies into it
+        task.header = {};
+        QMetaObject::invokeMethod(
+            this, [this, task, ok, why] { finished(task, ok, why); }, Qt::QueuedConnection);
         lock.lock();
         m_busy = false;
         ++m_finished;

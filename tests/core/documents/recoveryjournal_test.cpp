@@ -1,12 +1,15 @@
 #include "filetestsupport.h"
 
 #include "documents/documentsstate.h"
+#include "documents/journalcadence.h"
+#include "documents/journallock.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
 #include "interfaces/messagebox.h"
 #include "app/subsystems.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -285,3 +288,88 @@ TEST_F(Recovery, ADamagedEntryIsReportedAndKept)
 }
 
 } // namespace
+
+// Whatever a power cut or a tamperer left as the `lock` of a dead process's folder, its
+// entries are offered; a folder whose lock a running process holds is not.
+TEST_F(Journal, ALockNobodyHoldsIsStaleWhateverItHolds)
+{
+    t->newDocument("");
+    type("kept");
+    journal().update();
+    const QString folder = journal().folder();
+    const QString lock = folder + "/lock";
+    EXPECT_TRUE(readBytes(lock).startsWith(QByteArray::number(QCoreApplication::applicationPid()) + "\n"));
+    crash();
+
+    TestSession other;
+    other.start();
+    RecoveryJournal& second = other.s().subsystems().recoveryJournal();
+    ASSERT_TRUE(second.start(root));
+    const std::vector<std::pair<const char*, std::function<void()>>> locks = {
+        {"empty", [&] { writeBytes(lock, ""); }},
+        {"garbage", [&] { writeBytes(lock, "\xff\xfe not a lock"); }},
+        {"a process long gone", [&] { writeBytes(lock, "999999999\nTagloom\nhost\n"); }},
+        // A PID used again by another program: the lock is not held, so its owner is gone.
+        {"a reused PID", [&] { writeBytes(lock, "1\nTagloom\nhost\n"); }},
+        {"missing", [&] { QFile::remove(lock); }},
+        {"a folder", [&] { QDir().mkdir(lock); }},
+        {"a dangling link", [&] { QFile::link(folder + "/nowhere", lock); }},
+    };
+    for (const auto& [what, make] : locks) {
+        QFile::remove(lock);
+        QDir(lock).removeRecursively();
+        make();
+        EXPECT_EQ(second.adoptOrphans().size(), 1u) << what;
+        second.releaseOrphans();
+    }
+
+    // Held by a live process (its own open file, as another Tagloom holds it): never taken.
+    bool held = false;
+    std::unique_ptr<JournalLock> live = JournalLock::take(folder);
+    ASSERT_TRUE(live);
+    EXPECT_FALSE(JournalLock::take(folder, &held));
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(second.adoptOrphans().empty());
+    live.reset();
+    EXPECT_EQ(second.adoptOrphans().size(), 1u);
+}
+
+// A write that fails (here the folder has become a file, as a full disk fails it) is written
+// by the next update once the folder works again, with no new keystroke; until then each
+// update tries again.
+TEST_F(Journal, AFailedWriteIsWrittenByTheNextUpdateWithoutANewChange)
+{
+    const int a = t->newDocument("");
+    type("first");
+    journal().update();
+    const QString folder = journal().folder();
+    ASSERT_TRUE(QDir().rename(folder, folder + ".away"));
+    writeBytes(folder, "in the way");
+    type(" second");
+    EXPECT_FALSE(journal().flush());
+    journal().update();
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(folder + ".away", folder));
+    const auto text = [&] { return RecoveryFormat::load(entry(a)).value_or(RecoveryEntry{}).text; };
+    EXPECT_TRUE(text().endsWith("first"));
+    journal().update();
+    EXPECT_TRUE(text().endsWith("first second"));
+    EXPECT_TRUE(journal().collect().empty());
+}
+
+TEST(JournalCadence, SmallPagesAreWrittenOftenLargeOnesSeldomAndRetriesBackOff)
+{
+    EXPECT_EQ(JournalCadence::maxDelayMs(0), 3000);
+    EXPECT_EQ(JournalCadence::maxDelayMs(5 * 1024 * 1024), 3000);
+    EXPECT_EQ(JournalCadence::maxDelayMs(JournalCadence::LargePageBytes), 3000);
+    EXPECT_EQ(JournalCadence::maxDelayMs(JournalCadence::LargePageBytes + 1), 20000);
+
+    JournalRetry retry;
+    std::vector<int> waits;
+    for (int i = 0; i < 9; ++i)
+        waits.push_back(retry.failed());
+    EXPECT_EQ(waits, (std::vector<int>{1000, 2000, 4000, 8000, 16000, 32000, 60000, 60000, 60000}));
+    retry.succeeded();
+    EXPECT_FALSE(retry.failing());
+    EXPECT_EQ(retry.failed(), 1000);
+}
