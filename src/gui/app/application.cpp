@@ -20,6 +20,7 @@
 #include "terminationsignals.h"
 
 #include <QFont>
+#include <QLabel>
 
 Application::Application(const QString& executablePath, const QString& settingsFile)
     : m_plainText(std::make_unique<PlainTextLabels>()),
