@@ -281,8 +281,8 @@ void TableBuilder::ReadTable()
     const QString selected = doc ? doc->textbox().selText() : QString();
     ClearGrid();
     m_readSelection = selected;
-    m_readSpan = TableText::tableSpan(selected);
     const TableReading reading = TableText::readTable(selected);
+    m_readSpan = reading.span;
     Centeredcheck = reading.centered;
     if (!reading.hasTable) {
         emit changed();

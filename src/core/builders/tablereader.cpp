@@ -2,7 +2,9 @@
 
 #include "tableoutput.h"
 
-#include <QRegularExpression>
+#include "tableregion.h"
+
+#include <algorithm>
 
 namespace TableText {
 
@@ -17,12 +19,22 @@ bool matchesAt(const QString& s, qsizetype i, QLatin1StringView pattern)
     return QStringView(s).sliced(i, pattern.size()).compare(pattern, Qt::CaseInsensitive) == 0;
 }
 
+// Copies text[from, to) to out, and their indices to the origin map when one is kept.
+void keep(const QString& s, qsizetype from, qsizetype to, QString& out, const std::vector<qsizetype>* origin,
+          std::vector<qsizetype>* next)
+{
+    out += QStringView(s).sliced(from, to - from);
+    if (next)
+        next->insert(next->end(), origin->begin() + from, origin->begin() + to);
+}
+
 // Drops the blanks that follow every occurrence of the prefix. The text between one "<"
 // and the next is copied in one piece.
-QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
+QString dropBlanksAfter(const QString& s, QLatin1StringView prefix, std::vector<qsizetype>* origin)
 {
     QString out;
-    out.reserve(s.size());
+    std::vector<qsizetype> moved;
+    std::vector<qsizetype>* map = origin ? &moved : nullptr;
     const qsizetype n = s.size();
     qsizetype copied = 0;
     qsizetype i = s.indexOf(u'<');
@@ -31,7 +43,12 @@ QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
         if (matchesAt(s, i, prefix)) {
             qsizetype j = i + prefix.size();
             if (j < n && isBlank(s[j])) {
-                out += QStringView(s).sliced(copied, j - copied);
+                if (copied == 0) {
+                    out.reserve(n);
+                    if (map)
+                        map->reserve(size_t(n));
+                }
+                keep(s, copied, j, out, origin, map);
                 while (j < n && isBlank(s[j]))
                     ++j;
                 copied = j;
@@ -42,15 +59,18 @@ QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
     }
     if (copied == 0)
         return s;
-    out += QStringView(s).sliced(copied);
+    keep(s, copied, n, out, origin, map);
+    if (origin)
+        origin->swap(moved);
     return out;
 }
 
 // Drops the blanks that stand directly before a ">".
-QString dropBlanksBeforeClose(const QString& s)
+QString dropBlanksBeforeClose(const QString& s, std::vector<qsizetype>* origin)
 {
     QString out;
-    out.reserve(s.size());
+    std::vector<qsizetype> moved;
+    std::vector<qsizetype>* map = origin ? &moved : nullptr;
     qsizetype copied = 0;
     qsizetype i = s.indexOf(u'>');
     while (i >= 0) {
@@ -58,14 +78,21 @@ QString dropBlanksBeforeClose(const QString& s)
         while (j > copied && isBlank(s[j - 1]))
             --j;
         if (j < i) {
-            out += QStringView(s).sliced(copied, j - copied);
+            if (copied == 0) {
+                out.reserve(s.size());
+                if (map)
+                    map->reserve(size_t(s.size()));
+            }
+            keep(s, copied, j, out, origin, map);
             copied = i;
         }
         i = s.indexOf(u'>', i + 1);
     }
     if (copied == 0)
         return s;
-    out += QStringView(s).sliced(copied);
+    keep(s, copied, s.size(), out, origin, map);
+    if (origin)
+        origin->swap(moved);
     return out;
 }
 
@@ -73,7 +100,11 @@ QString dropBlanksBeforeClose(const QString& s)
 // so that a scan moving forward never searches the same stretch twice.
 class Finder {
 public:
-    Finder(const QString& s, QLatin1StringView pattern) : m_s(s), m_pattern(pattern) {}
+    // Only occurrences that end by `end` and start where `readable` is set count.
+    Finder(const QString& s, QLatin1StringView pattern, qsizetype end, const std::vector<char>& readable)
+        : m_s(s), m_pattern(pattern), m_end(end), m_readable(readable)
+    {
+    }
 
     // The first occurrence at or after pos, or -1.
     qsizetype from(qsizetype pos)
@@ -97,14 +128,19 @@ private:
     qsizetype search(qsizetype pos) const
     {
         const QChar first(m_pattern.front());
-        for (qsizetype i = pos < m_s.size() ? m_s.indexOf(first, pos) : -1; i >= 0; i = m_s.indexOf(first, i + 1))
-            if (matchesAt(m_s, i, m_pattern))
+        for (qsizetype i = pos < m_s.size() ? m_s.indexOf(first, pos) : -1; i >= 0; i = m_s.indexOf(first, i + 1)) {
+            if (i + m_pattern.size() > m_end)
+                return -1;
+            if (m_readable[size_t(i)] && matchesAt(m_s, i, m_pattern))
                 return i;
+        }
         return -1;
     }
 
     const QString& m_s;
     QLatin1StringView m_pattern;
+    qsizetype m_end;
+    const std::vector<char>& m_readable;
     bool m_searched = false;
     qsizetype m_lastFrom = 0;
     qsizetype m_found = -1;
@@ -166,38 +202,53 @@ void readAttributes(QStringView a, TableReading& out)
 
 } // namespace
 
-QString normalizeTags(const QString& text)
+QString normalizeTags(const QString& text, std::vector<qsizetype>* origin)
 {
-    QString s = dropBlanksAfter(text, QLatin1StringView("<"));
-    s = dropBlanksAfter(s, QLatin1StringView("</"));
-    s = dropBlanksAfter(s, QLatin1StringView("</T"));
-    s = dropBlanksAfter(s, QLatin1StringView("<T"));
-    return dropBlanksBeforeClose(s);
+    if (origin) {
+        origin->resize(size_t(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i)
+            (*origin)[size_t(i)] = i;
+    }
+    QString s = dropBlanksAfter(text, QLatin1StringView("<"), origin);
+    s = dropBlanksAfter(s, QLatin1StringView("</"), origin);
+    s = dropBlanksAfter(s, QLatin1StringView("</T"), origin);
+    s = dropBlanksAfter(s, QLatin1StringView("<T"), origin);
+    return dropBlanksBeforeClose(s, origin);
 }
 
 TableReading readTable(const QString& selected)
 {
     TableReading out;
-    const QString s = normalizeTags(selected);
-    out.centered = s.contains(QLatin1StringView("<CENTER>"), Qt::CaseInsensitive);
-
-    const qsizetype table = s.indexOf(QLatin1StringView("<TABLE"), 0, Qt::CaseInsensitive);
-    if (table < 0)
+    std::vector<qsizetype> origin;
+    const QString s = normalizeTags(selected, &origin);
+    const std::optional<TableRegion> region = findTable(s);
+    if (!region) {
+        out.centered = s.contains(QLatin1StringView("<CENTER>"), Qt::CaseInsensitive);
         return out;
+    }
+    // Everything below reads the table found, and OK replaces just that stretch.
     out.hasTable = true;
-    const QStringView a = leftTrimmed(QStringView(s).sliced(table + 6));
+    out.centered = region->centered;
+    const qsizetype first = origin[size_t(region->start)];
+    const qsizetype last = region->end < s.size() ? origin[size_t(region->end - 1)] + 1 : selected.size();
+    out.span = TableSpan{first, last - first};
+
+    const qsizetype table = region->tableStart;
+    const qsizetype end = region->tableEnd;
+    const QStringView a = leftTrimmed(QStringView(s).sliced(table + 6, std::max<qsizetype>(0, end - table - 6)));
     if (!a.startsWith(u'>'))
         readAttributes(a, out);
 
-    Finder rowStart(s, QLatin1StringView("<TR"));
-    Finder rowEnd(s, QLatin1StringView("</TR>"));
-    Finder tagEnd(s, QLatin1StringView(">"));
-    Finder cellOpen(s, QLatin1StringView("<TD"));
-    Finder cellEnd(s, QLatin1StringView("</TD"));
-    Finder cellClose(s, QLatin1StringView("</TD>"));
-    Finder cellEndBracket(s, QLatin1StringView(">"));
+    const std::vector<char>& readable = region->readable;
+    Finder rowStart(s, QLatin1StringView("<TR"), end, readable);
+    Finder rowEnd(s, QLatin1StringView("</TR>"), end, readable);
+    Finder tagEnd(s, QLatin1StringView(">"), end, readable);
+    Finder cellOpen(s, QLatin1StringView("<TD"), end, readable);
+    Finder cellEnd(s, QLatin1StringView("</TD"), end, readable);
+    Finder cellClose(s, QLatin1StringView("</TD>"), end, readable);
+    Finder cellEndBracket(s, QLatin1StringView(">"), end, readable);
 
-    qsizetype p = 0;
+    qsizetype p = table;
     for (;;) {
         const qsizetype start = rowStart.from(p);
         if (start < 0)
@@ -265,34 +316,6 @@ QStringList spreadsheetLines(const QString& text)
         i = lf + 1;
     }
     return lines;
-}
-
-std::optional<TableSpan> tableSpan(const QString& selected)
-{
-    // The tags as the reader's normalisation accepts them: blanks after "<" and "/" and
-    // before ">".
-    static const QRegularExpression open(QStringLiteral("< *TABLE"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression close(QStringLiteral("< */ *TABLE *>"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression centerBefore(QStringLiteral("< *CENTER *>\\s*$"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression centerAfter(QStringLiteral("^\\s*< */ *CENTER *>"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch start = open.match(selected);
-    if (!start.hasMatch())
-        return std::nullopt;
-    qsizetype from = start.capturedStart();
-    const QRegularExpressionMatch end = close.match(selected, start.capturedEnd());
-    qsizetype to = end.hasMatch() ? end.capturedEnd() : selected.size();
-    if (end.hasMatch()) {
-        const QRegularExpressionMatch before = centerBefore.match(QStringView(selected).first(from));
-        const QRegularExpressionMatch after = centerAfter.match(QStringView(selected).sliced(to));
-        if (before.hasMatch() && after.hasMatch()) {
-            from = before.capturedStart();
-            to += after.capturedEnd();
-        }
-    }
-    return TableSpan{from, to - from};
 }
 
 } // namespace TableText

@@ -349,3 +349,39 @@ TEST(TableBuilder, OkAfterTheSelectionChangedReplacesTheSelection)
     b.OKButton_Click(0);
     EXPECT_EQ(t.text().text(), table + " <TABLE><TR><TD>a</TD></TR></TABLE> tail");
 }
+
+// The table OK replaces is the one the reader read: the first real TABLE tag (not one in a
+// comment, a script or an attribute value) to its own end tag, nesting matched; everything
+// around it stays byte for byte.
+TEST(TableBuilder, OkReplacesTheTableTheLexerFindsAndNothingAroundIt)
+{
+    struct Case {
+        const char* what;
+        QString before;
+        QString table;
+        QString after;
+        std::vector<QStringList> rows;
+    };
+    const QString own = "<TABLE BORDER=1>\r\n<TR>\r\n\t<TD>a</TD>\r\n</TR>\r\n</TABLE>";
+    const QString inner = "<TABLE><TR><TD>in</TD></TR></TABLE>";
+    const std::vector<Case> cases{
+        {"commented-out table before", "<!-- old <TABLE> -->\r\n", own, "\r\n<P>rest", {{"a"}}},
+        {"nested table", "x ",
+         "<TABLE BORDER=1>\r\n<TR>\r\n\t<TD>a</TD><TD>" + inner + "</TD>\r\n</TR>\r\n<TR>\r\n\t<TD>b</TD><TD>c</TD>\r\n</TR>\r\n</TABLE>",
+         " y", {{"a", inner}, {"b", "c"}}},
+        {"two tables", "", own, "\r\n<TABLE>\r\n<TR>\r\n\t<TD>second</TD>\r\n</TR>\r\n</TABLE>", {{"a"}}},
+        {"CENTER with text before", "<CENTER>Intro\r\n", own, "\r\n</CENTER>", {{"a"}}},
+        {"script and attribute", "<SCRIPT>s = '<TABLE>';</SCRIPT><A TITLE=\"<TABLE>\">t</A>", own, "", {{"a"}}},
+    };
+    for (const Case& c : cases) {
+        TableBuilderSession t;
+        t.text().setText(c.before + c.table + c.after);
+        t.selectAll();
+        TableBuilder& b = t.open();
+        EXPECT_EQ(filledRows(b), c.rows) << c.what;
+        EXPECT_FALSE(b.Centeredcheck) << c.what;
+        const QString table = b.tableText();
+        b.OKButton_Click(0);
+        EXPECT_EQ(t.text().text(), c.before + table + c.after) << c.what;
+    }
+}
