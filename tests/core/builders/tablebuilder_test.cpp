@@ -114,19 +114,54 @@ TEST(TableBuilder, ColumnsSixThenThree)
     b.setAlignment(1, "Right");
     fill(b, {{"0", "1", "2", "3", "4", "5"}});
 
-    b.typeCollist("3");  // would drop text: waits for the entry to be committed
-    EXPECT_EQ(b.Thegrid.cols(), 6);
-    b.commitCollist();
+    b.typeCollist("3");  // the grid follows the box at once
     EXPECT_EQ(b.Thegrid.cols(), 3);
     EXPECT_EQ(b.Thegrid.rowTexts(0), QStringList({"0", "1", "2"}));
     for (int i = 0; i < int(b.Alignlist.size()); ++i)
         EXPECT_EQ(b.Alignlist[i].visible, i < 3) << i;
     EXPECT_EQ(b.Alignlist[1].text, "Left");  // every setup starts from Left
 
-    b.typeCollist("6");
-    EXPECT_EQ(b.Thegrid.textAt(0, 4), "");  // dropped, not hidden
+    // "1" on the way to "12": the dropped columns come back as the count grows again.
+    b.typeCollist("1");
+    EXPECT_EQ(b.Thegrid.cols(), 1);
+    b.typeCollist("12");
+    EXPECT_EQ(b.Thegrid.rowTexts(0).mid(0, 6), QStringList({"0", "1", "2", "3", "4", "5"}));
     b.pickCollist("2");  // a pick applies at once
     EXPECT_EQ(b.Thegrid.cols(), 2);
+}
+
+// The grid shows what OK writes; text in the columns the box dropped is written only when the
+// author says so, and "Yes" (the default) goes back to the builder with nothing written.
+TEST(TableBuilder, OkAsksBeforeLeavingOutTextOfDroppedColumns)
+{
+    for (const int answer : {Msg::Yes, Msg::No}) {
+        TableBuilderSession t;
+        TableBuilder& b = t.open();
+        fill(b, {{"1", "2", "3", "4"}, {"5"}});
+        b.typeCollist("2");
+        b.commitCollist();
+        b.Thegrid.setRow(0);
+        b.addRow();  // rows move with their set-aside cells
+        EXPECT_EQ(b.Thegrid.rowTexts(1), QStringList({"1", "2"}));
+        b.removeRow();
+        t.shell.answerNextMessage(answer);
+        const QString page = t.text().text();
+        b.OKButton_Click(0);
+        ASSERT_EQ(t.shell.messages.size(), 1u);
+        EXPECT_EQ(t.shell.messages[0].prompt,
+                  "Columns 3 to 4 hold text that the table leaves out (Columns is 2).\r\n"
+                  "Go back to the builder to keep it?");
+        EXPECT_EQ(t.shell.messages[0].style, Msg::Question + Msg::YesNo);
+        if (answer == Msg::Yes) {
+            EXPECT_EQ(t.text().text(), page);
+            EXPECT_EQ(t.s().subsystems().tableBuilder().current.get(), &b);
+            b.typeCollist("4");
+            EXPECT_EQ(b.Thegrid.rowTexts(0), QStringList({"1", "2", "3", "4"}));
+        } else {
+            EXPECT_TRUE(t.text().text().contains("\t<TD>1</TD><TD>2</TD>\r\n</TR>"));
+            EXPECT_FALSE(t.text().text().contains("<TD>3"));
+        }
+    }
 }
 
 TEST(TableBuilder, UnusableColumnEntriesKeepTheLastCount)
@@ -283,16 +318,6 @@ TEST(TableBuilder, OkReplacesTheSelectionAndLeavesTheCaretBehind)
     EXPECT_EQ(t.text().selLength(), 0);
     EXPECT_FALSE(t.s().isModified(t.s().ActiveDocument));
     EXPECT_EQ(t.s().subsystems().tableBuilder().current, nullptr);
-}
-
-TEST(TableBuilder, OkWritesTheColumnCountTheBoxShows)
-{
-    TableBuilderSession t;
-    TableBuilder& b = t.open();
-    fill(b, {{"1", "2", "3", "4"}});
-    b.typeCollist("2");  // waiting: it would drop text
-    b.OKButton_Click(0);
-    EXPECT_TRUE(t.text().text().contains("\t<TD>1</TD><TD>2</TD>\r\n</TR>"));
 }
 
 TEST(TableBuilder, OkWithoutADocumentShowsWhyAndKeepsTheBuilder)
