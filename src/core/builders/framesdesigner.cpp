@@ -338,8 +338,10 @@ EditBuffer* FramesDesigner::untouchedRemovalTarget() const
     return &text;
 }
 
-void FramesDesigner::restoreBody()
+void FramesDesigner::restoreBody(int document)
 {
+    if (document >= 0 && (!m_removedBody || m_removedBody->document != document))
+        return;
     EditBuffer* text = untouchedRemovalTarget();
     if (!text) {
         m_removedBody.reset();

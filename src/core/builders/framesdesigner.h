@@ -102,8 +102,9 @@ public:
     // set, so that one Undo gives the page as it was before Insert > Frames.
     void bodyRemoved(int document, EditBuffer& text, const QString& removed, int at, int selStart, int selLength,
                      bool flagModified, bool modifiedSinceSave);
-    // Puts a removed body section back while the document is as the removal left it.
-    void restoreBody();
+    // Puts a removed body section back while the document is as the removal left it; with
+    // a document index, only when it was taken from that document.
+    void restoreBody(int document = -1);
     bool holdsRemovedBody() const { return m_removedBody.has_value(); }
 
 private:

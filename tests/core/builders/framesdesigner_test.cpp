@@ -488,3 +488,24 @@ TEST_F(FramesTest, AnEditedPageIsNotPutBackAndUndoOfTheRemovalStaysTheAuthors)
     d.close();
     EXPECT_EQ(t.text().text(), "x" + page);
 }
+
+// Closing the page, or Exit, while the designer holds its body: the body goes back first,
+// so an unchanged page closes without a question and nothing is saved without it.
+TEST_F(FramesTest, ClosingThePageOrExitPutsTheBodyBackFirst)
+{
+    const QString page = "<BODY>hi</BODY>";
+    for (const char* way : {"mnuCloseForm", "mnuExit"}) {
+        TestSession fresh;
+        fresh.start();
+        fresh.newDocument("x");
+        EditBuffer& text = fresh.text();
+        text.setText(page);
+        text.setSavePoint();
+        fresh.s().setModified(fresh.s().ActiveDocument, false);
+        fresh.run("mnuCreateframes");
+        ASSERT_EQ(text.text(), "");
+        fresh.run(way);
+        EXPECT_EQ(text.text(), page) << way;
+        EXPECT_TRUE(fresh.shell.messages.empty()) << way;
+    }
+}
