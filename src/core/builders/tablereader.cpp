@@ -19,22 +19,40 @@ bool matchesAt(const QString& s, qsizetype i, QLatin1StringView pattern)
     return QStringView(s).sliced(i, pattern.size()).compare(pattern, Qt::CaseInsensitive) == 0;
 }
 
-// Copies text[from, to) to out, and their indices to the origin map when one is kept.
-void keep(const QString& s, qsizetype from, qsizetype to, QString& out, const std::vector<qsizetype>* origin,
-          std::vector<qsizetype>* next)
-{
-    out += QStringView(s).sliced(from, to - from);
-    if (next)
-        next->insert(next->end(), origin->begin() + from, origin->begin() + to);
-}
+// Where the characters of a normalised text stood before: each pass records, at the output
+// length where it dropped blanks, how many it had dropped up to there. Drops are few (blanks
+// inside tags), so this stays small on a page of any size.
+class BlankDrops {
+public:
+    void startPass() { m_passes.emplace_back(); }
+    void dropped(qsizetype outputLength, qsizetype count)
+    {
+        auto& steps = m_passes.back();
+        steps.push_back({outputLength, (steps.empty() ? 0 : steps.back().second) + count});
+    }
+    // The index in the text before every pass of index q of the text after them.
+    qsizetype origin(qsizetype q) const
+    {
+        for (auto pass = m_passes.crbegin(); pass != m_passes.crend(); ++pass) {
+            const auto after = std::upper_bound(pass->begin(), pass->end(), q,
+                                                [](qsizetype v, const auto& step) { return v < step.first; });
+            if (after != pass->begin())
+                q += std::prev(after)->second;
+        }
+        return q;
+    }
+
+private:
+    std::vector<std::vector<std::pair<qsizetype, qsizetype>>> m_passes;
+};
 
 // Drops the blanks that follow every occurrence of the prefix. The text between one "<"
 // and the next is copied in one piece.
-QString dropBlanksAfter(const QString& s, QLatin1StringView prefix, std::vector<qsizetype>* origin)
+QString dropBlanksAfter(const QString& s, QLatin1StringView prefix, BlankDrops* drops)
 {
     QString out;
-    std::vector<qsizetype> moved;
-    std::vector<qsizetype>* map = origin ? &moved : nullptr;
+    if (drops)
+        drops->startPass();
     const qsizetype n = s.size();
     qsizetype copied = 0;
     qsizetype i = s.indexOf(u'<');
@@ -43,14 +61,14 @@ QString dropBlanksAfter(const QString& s, QLatin1StringView prefix, std::vector<
         if (matchesAt(s, i, prefix)) {
             qsizetype j = i + prefix.size();
             if (j < n && isBlank(s[j])) {
-                if (copied == 0) {
+                if (copied == 0)
                     out.reserve(n);
-                    if (map)
-                        map->reserve(size_t(n));
-                }
-                keep(s, copied, j, out, origin, map);
+                out += QStringView(s).sliced(copied, j - copied);
+                const qsizetype blanks = j;
                 while (j < n && isBlank(s[j]))
                     ++j;
+                if (drops)
+                    drops->dropped(out.size(), j - blanks);
                 copied = j;
             }
             next = j;
@@ -59,18 +77,16 @@ QString dropBlanksAfter(const QString& s, QLatin1StringView prefix, std::vector<
     }
     if (copied == 0)
         return s;
-    keep(s, copied, n, out, origin, map);
-    if (origin)
-        origin->swap(moved);
+    out += QStringView(s).sliced(copied);
     return out;
 }
 
 // Drops the blanks that stand directly before a ">".
-QString dropBlanksBeforeClose(const QString& s, std::vector<qsizetype>* origin)
+QString dropBlanksBeforeClose(const QString& s, BlankDrops* drops)
 {
     QString out;
-    std::vector<qsizetype> moved;
-    std::vector<qsizetype>* map = origin ? &moved : nullptr;
+    if (drops)
+        drops->startPass();
     qsizetype copied = 0;
     qsizetype i = s.indexOf(u'>');
     while (i >= 0) {
@@ -78,22 +94,28 @@ QString dropBlanksBeforeClose(const QString& s, std::vector<qsizetype>* origin)
         while (j > copied && isBlank(s[j - 1]))
             --j;
         if (j < i) {
-            if (copied == 0) {
+            if (copied == 0)
                 out.reserve(s.size());
-                if (map)
-                    map->reserve(size_t(s.size()));
-            }
-            keep(s, copied, j, out, origin, map);
+            out += QStringView(s).sliced(copied, j - copied);
+            if (drops)
+                drops->dropped(out.size(), i - j);
             copied = i;
         }
         i = s.indexOf(u'>', i + 1);
     }
     if (copied == 0)
         return s;
-    keep(s, copied, s.size(), out, origin, map);
-    if (origin)
-        origin->swap(moved);
+    out += QStringView(s).sliced(copied);
     return out;
+}
+
+QString normalizeTags(const QString& text, BlankDrops* drops)
+{
+    QString s = dropBlanksAfter(text, QLatin1StringView("<"), drops);
+    s = dropBlanksAfter(s, QLatin1StringView("</"), drops);
+    s = dropBlanksAfter(s, QLatin1StringView("</T"), drops);
+    s = dropBlanksAfter(s, QLatin1StringView("<T"), drops);
+    return dropBlanksBeforeClose(s, drops);
 }
 
 // Finds a pattern (letter case ignored) at or after a position; remembers its last answer
@@ -202,25 +224,16 @@ void readAttributes(QStringView a, TableReading& out)
 
 } // namespace
 
-QString normalizeTags(const QString& text, std::vector<qsizetype>* origin)
+QString normalizeTags(const QString& text)
 {
-    if (origin) {
-        origin->resize(size_t(text.size()));
-        for (qsizetype i = 0; i < text.size(); ++i)
-            (*origin)[size_t(i)] = i;
-    }
-    QString s = dropBlanksAfter(text, QLatin1StringView("<"), origin);
-    s = dropBlanksAfter(s, QLatin1StringView("</"), origin);
-    s = dropBlanksAfter(s, QLatin1StringView("</T"), origin);
-    s = dropBlanksAfter(s, QLatin1StringView("<T"), origin);
-    return dropBlanksBeforeClose(s, origin);
+    return normalizeTags(text, nullptr);
 }
 
 TableReading readTable(const QString& selected)
 {
     TableReading out;
-    std::vector<qsizetype> origin;
-    const QString s = normalizeTags(selected, &origin);
+    BlankDrops drops;
+    const QString s = normalizeTags(selected, &drops);
     const std::optional<TableRegion> region = findTable(s);
     if (!region) {
         out.centered = s.contains(QLatin1StringView("<CENTER>"), Qt::CaseInsensitive);
@@ -229,8 +242,8 @@ TableReading readTable(const QString& selected)
     // Everything below reads the table found, and OK replaces just that stretch.
     out.hasTable = true;
     out.centered = region->centered;
-    const qsizetype first = origin[size_t(region->start)];
-    const qsizetype last = region->end < s.size() ? origin[size_t(region->end - 1)] + 1 : selected.size();
+    const qsizetype first = drops.origin(region->start);
+    const qsizetype last = region->end < s.size() ? drops.origin(region->end - 1) + 1 : selected.size();
     out.span = TableSpan{first, last - first};
 
     const qsizetype table = region->tableStart;

@@ -41,8 +41,7 @@ namespace TableText {
 
 // Removes the blanks after "<", after "</", after "</T" and after "<T", then the blanks
 // directly before ">" (letter case ignored). Only blank characters count. One pass each.
-// With `origin`, it receives for every character of the result its index in `text`.
-QString normalizeTags(const QString& text, std::vector<qsizetype>* origin = nullptr);
+QString normalizeTags(const QString& text);
 
 // Reads the first table of the selection (the one the lexer finds, nesting matched) in the
 // layout the builder writes (and what else the same scan accepts); rows, cells and

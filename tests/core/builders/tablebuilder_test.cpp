@@ -397,6 +397,8 @@ TEST(TableBuilder, OkReplacesTheTableTheLexerFindsAndNothingAroundIt)
         {"two tables", "", own, "\r\n<TABLE>\r\n<TR>\r\n\t<TD>second</TD>\r\n</TR>\r\n</TABLE>", {{"a"}}},
         {"CENTER with text before", "<CENTER>Intro\r\n", own, "\r\n</CENTER>", {{"a"}}},
         {"script and attribute", "<SCRIPT>s = '<TABLE>';</SCRIPT><A TITLE=\"<TABLE>\">t</A>", own, "", {{"a"}}},
+        {"blanks inside tags around and in it", "<P  >x< B >y</ B  >",
+         "< TABLE BORDER=1 >\r\n< TR >\r\n\t< TD >a</ TD >\r\n</TR >\r\n< / TABLE  >", "< /P >", {{"a"}}},
     };
     for (const Case& c : cases) {
         TableBuilderSession t;
