@@ -5,5 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAGLOOM_TESTS=OFF >/dev/null
-cmake --build build/release --target tagloom
+# The editor and its companion programs (the Tools menu starts them from beside it).
+cmake --build build/release
 exec build/release/tagloom "$@"

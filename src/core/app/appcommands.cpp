@@ -5,6 +5,8 @@
 #include "interfaces/savequestions.h"
 #include "interfaces/shell.h"
 #include "session.h"
+#include "subsystems.h"
+#include "builders/framesdesigner.h"
 #include "settingsstore.h"
 #include "toolbarcommands.h"
 #include "windowcommands.h"
@@ -22,6 +24,7 @@ void storeRecentFiles(Session& s)
 // come first, so a cancelled Exit stores nothing.
 void exitCommand(Session& s)
 {
+    s.subsystems().framesDesigner().restoreBody();  // a page never ends without its body
     if (s.saveQuestions() && !s.saveQuestions()->exitQuestion())
         return;
     storeRecentFiles(s);

@@ -35,6 +35,46 @@ QString firstUnknownArgument(const QStringList& arguments, const QStringList& kn
     return {};
 }
 
+// The options Qt's application classes and platform plugins take for themselves, before
+// they are taken off the line: those followed by a value, then those that stand alone.
+const QStringList& qtValueOptions()
+{
+    static const QStringList names{"platform", "platformpluginpath", "platformtheme", "plugin",
+                                   "qwindowgeometry", "geometry", "qwindowtitle", "title",
+                                   "qwindowicon", "icon", "session", "display", "name",
+                                   "style", "stylesheet", "qmljsdebugger", "dialogs"};
+    return names;
+}
+
+const QStringList& qtFlagOptions()
+{
+    static const QStringList names{"reverse", "testability", "nograb", "dograb", "widgetcount", "sync"};
+    return names;
+}
+
+// Before Qt has taken its options: the first argument that is neither ours nor Qt's.
+QString firstUnknownBeforeQt(const QStringList& arguments, const QStringList& ours)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if (a.size() < 2 || !a.startsWith(QLatin1Char('-')))
+            continue;
+        const QString word = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString name = word.section(QLatin1Char('='), 0, 0);
+        if (ours.contains(name) || qtFlagOptions().contains(name))
+            continue;
+        if (qtValueOptions().contains(name)) {
+            if (!word.contains(QLatin1Char('=')))
+                ++i;  // its value
+            continue;
+        }
+        return a;
+    }
+    return {};
+}
+
 } // namespace
 
 QString commandLineUsage()
@@ -75,10 +115,17 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
             return result;
         }
     }
-    if (!parsed && strict) {
-        QString unknown = firstUnknownArgument(arguments, help.names() + version.names());
+    // Before Qt starts (and before a display is looked for), an option that neither we nor Qt
+    // know is reported at once, rather than as a missing display.
+    QString unknown;
+    if (!strict) {
+        unknown = firstUnknownBeforeQt(arguments, help.names() + version.names());
+    } else if (!parsed) {
+        unknown = firstUnknownArgument(arguments, help.names() + version.names());
         if (unknown.isEmpty())
             unknown = parser.unknownOptionNames().value(0);
+    }
+    if (!unknown.isEmpty()) {
         result.action = CommandLine::Action::Error;
         result.message =
             QStringLiteral("tagloom: unknown option '%1'\nTry 'tagloom --help' for more information.\n").arg(unknown);

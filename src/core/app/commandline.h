@@ -13,7 +13,8 @@ struct CommandLine {
 
 // arguments[0] is the program. Help and version win over everything before a "--", so they
 // answer whatever else is given (Qt's own options included, before Qt has taken them);
-// an unknown option is an error only when `strict` (after Qt took its options).
+// an unknown option is an error; before Qt took its options (not `strict`), Qt's own options
+// are known too.
 CommandLine parseCommandLine(const QStringList& arguments, bool strict);
 
 QString commandLineUsage();

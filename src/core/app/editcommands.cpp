@@ -50,10 +50,43 @@ void runCopy(Session& s)
         s.shell().setClipboardText(selected);
 }
 
+namespace {
+
+// The text with every line end as CR LF, the document text's own: text copied from Linux
+// programs ends its lines with a bare LF, which would leave mixed line ends in the page.
+QString withCrLfLineEnds(const QString& text)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            out += QLatin1String("\r\n");
+            if (i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            out += QLatin1String("\r\n");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void runPaste(Session& s)
 {
-    if (EditBuffer* box = s.shell().focusedTextControl())
-        box->setSelText(s.shell().clipboardText());
+    EditBuffer* box = s.shell().focusedTextControl();
+    if (!box)
+        return;
+    QString text = s.shell().clipboardText();
+    if (box == s.shell().activeChildTextBox())
+        text = withCrLfLineEnds(text);
+    box->setSelText(text);
 }
 
 void runSelectAll(Session& s)

@@ -41,4 +41,9 @@ QString programPath(const QString& appDirectory, const QString& name)
     return QFileInfo(installed).isFile() ? installed : appDirectory + name;
 }
 
+QStringList programFolders(const QString& appDirectory)
+{
+    return {installedProgramFolder(appDirectory), QDir::cleanPath(appDirectory)};
+}
+
 } // namespace InstalledFiles

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the program finds what it ships. Data (templates) is looked for beside the executable
 // first, so the build tree works, then in the installed layout (share/tagloom); helper
@@ -20,5 +21,7 @@ QString dataPath(const QString& appDirectory, const QString& name);
 // The helper program `name`: the first of the places holding it as a file, else the one
 // beside the executable.
 QString programPath(const QString& appDirectory, const QString& name);
+// The folders programPath looks in, in its order, without a final "/".
+QStringList programFolders(const QString& appDirectory);
 
 } // namespace InstalledFiles

@@ -2,6 +2,7 @@
 
 #include "controlname.h"
 #include "subsystems.h"
+#include "builders/framesdesigner.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/savequestions.h"
@@ -125,6 +126,10 @@ void Session::documentActivated(const DocumentWindow& window)
 bool Session::queryCloseDocument(const DocumentWindow& window)
 {
     const int index = indexOf(&window);
+    // A body section Insert > Frames took out and no OK used goes back before the page is
+    // saved or left.
+    if (index >= 0)
+        subsystems().framesDesigner().restoreBody(index);
     if (index < 0 || !m_saveQuestions)
         return true;
     return m_saveQuestions->closePrompt(index);

@@ -2,10 +2,12 @@
 
 #include "app/session.h"
 #include "app/subsystems.h"
+#include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/shell.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -290,9 +292,70 @@ void FramesDesigner::ok()
     if (LastCell() == 0)
         return;
     LayoutText = layoutWithFileNames();
-    if (EditBuffer* text = m_session.activeText())
-        text->setSelText(CrLf + LayoutText + CrLf);
+    const QString frameSet = CrLf + LayoutText + CrLf;
+    EditBuffer* text = m_session.activeText();
+    if (text && text == untouchedRemovalTarget()) {
+        // Put the body back, then replace in one edit the stretch from the body section to
+        // the selection with what the removal and the insertion together make of it: that
+        // edit's Undo gives the page as it was before Insert > Frames.
+        const RemovedBody body = *m_removedBody;
+        m_removedBody.reset();
+        const int c = text->selStart();
+        const int end = c + text->selLength();
+        const int lo = std::min(body.at, c);
+        const int hi = std::max(body.at, end);
+        const QString replacement = body.textAfter.mid(lo, c - lo) + frameSet + body.textAfter.mid(end, hi - end);
+        text->setSelStart(body.at);
+        text->setSelText(body.removed);
+        text->setSelStart(lo);
+        text->setSelLength(hi - lo + int(body.removed.size()));
+        text->setSelText(replacement);
+        text->setSelStart(c + int(frameSet.size()));
+    } else if (text) {
+        text->setSelText(frameSet);
+    }
     emit changed();
+}
+
+void FramesDesigner::bodyRemoved(int document, EditBuffer& text, const QString& removed, int at, int selStart,
+                                 int selLength, bool flagModified, bool modifiedSinceSave)
+{
+    m_removedBody = RemovedBody{document, &text, removed, at, text.text(), selStart, selLength, flagModified,
+                                modifiedSinceSave};
+}
+
+EditBuffer* FramesDesigner::untouchedRemovalTarget() const
+{
+    if (!m_removedBody)
+        return nullptr;
+    DocumentWindow* doc = m_session.openDocument(m_removedBody->document);
+    if (!doc || &doc->textbox() != m_removedBody->text)
+        return nullptr;
+    EditBuffer& text = doc->textbox();
+    // Once the author edited the page (an Undo of the removal included), it is theirs.
+    if (text.length() != m_removedBody->textAfter.size() || text.text() != m_removedBody->textAfter)
+        return nullptr;
+    return &text;
+}
+
+void FramesDesigner::restoreBody(int document)
+{
+    if (document >= 0 && (!m_removedBody || m_removedBody->document != document))
+        return;
+    EditBuffer* text = untouchedRemovalTarget();
+    if (!text) {
+        m_removedBody.reset();
+        return;
+    }
+    const RemovedBody body = *m_removedBody;
+    m_removedBody.reset();
+    text->setSelStart(body.at);
+    text->setSelText(body.removed);
+    text->setSelStart(body.selStart);
+    text->setSelLength(body.selLength);
+    m_session.setModified(body.document, body.flagModified);
+    if (!body.modifiedSinceSave)
+        text->setSavePoint();
 }
 
 void FramesDesigner::undo()
@@ -320,6 +383,7 @@ void FramesDesigner::clear()
 
 void FramesDesigner::close()
 {
+    restoreBody();
     m_loaded = false;
     unload();
 }
@@ -338,18 +402,30 @@ BodyRemoval removeBodySection(const QString& text)
 
 void runFramesCommand(Session& s)
 {
+    FramesDesigner& designer = s.subsystems().framesDesigner();
+    // A body taken out by an earlier Insert > Frames that was neither used nor closed goes
+    // back first, so no page is left without its body.
+    designer.restoreBody();
     if (EditBuffer* text = s.activeText()) {
         const BodyRemoval removal = removeBodySection(text->text());
         if (removal.start >= 0) {
             const int caret = text->selStart();
-            text->setText(removal.text);
+            const int selLength = text->selLength();
+            const bool flag = s.isModified(s.ActiveDocument);
+            const bool sinceSave = text->isModifiedSinceSavePoint();
+            const int length = removal.end + 7 - removal.start;
+            const QString removed = text->textRange(removal.start, length);
+            // An edit rather than a new text, so that Undo takes it back.
+            text->setSelStart(removal.start);
+            text->setSelLength(length);
+            text->setSelText(QString());
             // The caret stood within the section (its offset compared with the tags' positions
-            // counted from 1): the frame set goes where the section was.
-            if (caret >= removal.start + 1 && caret <= removal.end + 1)
-                text->setSelStart(removal.start);
+            // counted from 1): the frame set goes where the section was; else at the start.
+            if (!(caret >= removal.start + 1 && caret <= removal.end + 1))
+                text->setSelStart(0);
+            designer.bodyRemoved(s.ActiveDocument, *text, removed, removal.start, caret, selLength, flag, sinceSave);
         }
     }
-    FramesDesigner& designer = s.subsystems().framesDesigner();
     if (!designer.isLoaded())
         designer.load();
     s.shell().showForm(designer, FormShow::MdiChild);

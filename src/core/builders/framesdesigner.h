@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
+class EditBuffer;
 class Session;
 
 // One cell of the layout: a frame, drawn as a text box holding the frame's file name.
@@ -95,16 +97,42 @@ public:
     // margins; frames with an empty cell keep the placeholder.
     QString layoutWithFileNames() const;
 
+    // Insert > Frames took the body section out of a document: an edit Undo takes back, and
+    // one that Close without OK puts back, as the document was. OK merges it with the frame
+    // set, so that one Undo gives the page as it was before Insert > Frames.
+    void bodyRemoved(int document, EditBuffer& text, const QString& removed, int at, int selStart, int selLength,
+                     bool flagModified, bool modifiedSinceSave);
+    // Puts a removed body section back while the document is as the removal left it; with
+    // a document index, only when it was taken from that document.
+    void restoreBody(int document = -1);
+    bool holdsRemovedBody() const { return m_removedBody.has_value(); }
+
 private:
     // Appends the frame set's first line (when SplitText is empty) and the FRAME line of
     // name to SplitText; returns the depth of the frame set.
     int AppendFrameLines(const QString& name);
     bool splitDirectionIsRows() const { return Orientation == QLatin1String("Rows"); }
 
+    // The document the body was taken from, while it still reads as the removal left it.
+    EditBuffer* untouchedRemovalTarget() const;
+
+    struct RemovedBody {
+        int document = -1;
+        EditBuffer* text = nullptr;
+        QString removed;
+        int at = 0;
+        QString textAfter;  // the document's text just after the removal
+        int selStart = 0;   // the selection before the removal
+        int selLength = 0;
+        bool flagModified = false;
+        bool modifiedSinceSave = false;
+    };
+
     Session& m_session;
     bool m_loaded = false;
     int m_savedSplitCell = -1;
     QString m_savedSplitName;
+    std::optional<RemovedBody> m_removedBody;
 };
 
 // Insert > Frames: removes the body section of the active document, then shows the designer

@@ -204,6 +204,28 @@ void MailtoForm::gridClick(int i)
     setFocusTo(QStringLiteral("Entry(%1)").arg(i));
 }
 
+void MailtoForm::tabKey(int i, bool back)
+{
+    if (i < 0 || i >= 4)
+        return;
+    GridModel& g = Thegrid(i);
+    int row = g.row();
+    int col = g.col() + (back ? -1 : 1);
+    if (col >= g.cols()) {
+        col = 0;
+        ++row;
+    } else if (col < 0) {
+        col = g.cols() - 1;
+        --row;
+    }
+    if (row >= 1 && row < g.rows()) {
+        g.setRow(row);
+        g.setCol(col);
+        g.setSelection(row, col, row, col);
+    }
+    gridClick(i);
+}
+
 bool MailtoForm::checkIdentifier(int i)
 {
     if (!thekey[size_t(i)].trimmed().isEmpty())

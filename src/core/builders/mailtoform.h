@@ -67,6 +67,10 @@ public:
     void entryChanged(int i, const QString& text);
     // `Thegrid`(i) Click: the current cell into `Entry`(i).
     void gridClick(int i);
+    // Tab (or Shift+Tab, back) typed in `Entry`(i): the next (previous) cell of the row, or
+    // the first (last) one of the next (previous) entry row, becomes current as a click on
+    // it would make it; the focus stays in the cell editor. The first and last cells stay.
+    void tabKey(int i, bool back = false);
     // `OKbutton`(0): composes the elements and inserts them at the document's caret.
     void ok();
     // `OKbutton`(1), Escape or the close box: unloads the dialog.

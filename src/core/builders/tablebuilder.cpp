@@ -89,11 +89,15 @@ int TableBuilder::columnCount(const QString& entry)
 
 void TableBuilder::SetupColumns()
 {
-    m_collistPending = false;
     const int n = columnCount(Collist);
     if (n == 0)
         return;  // not a usable count: the grid keeps the last one
+    if (n < Thegrid.cols())
+        setAsideColumnsFrom(n);
+    const int old = Thegrid.cols();
     Thegrid.setCols(n);
+    if (n > old)
+        bringBackColumnsBelow(n);
     const double w = std::max(0.0, double(gridWidth() - 600) / n);
     for (int c = 0; c < n; ++c)
         Thegrid.setColWidth(c, int(std::lround(w)));
@@ -113,13 +117,46 @@ void TableBuilder::SetupColumns()
     emit changed();
 }
 
-bool TableBuilder::wouldDropText(int columns) const
+void TableBuilder::setAsideColumnsFrom(int columns)
 {
-    for (int r = 0; r < Thegrid.rows(); ++r)
-        for (int c = columns; c < Thegrid.cols(); ++c)
-            if (!Thegrid.textAt(r, c).isEmpty())
-                return true;
-    return false;
+    const int rows = Thegrid.rows();
+    const int cols = Thegrid.cols();
+    if (int(m_setAside.size()) < rows)
+        m_setAside.resize(size_t(rows));
+    for (int r = 0; r < rows; ++r) {
+        std::vector<QString>& aside = m_setAside[size_t(r)];
+        for (int c = columns; c < cols; ++c) {
+            const QString cell = Thegrid.textAt(r, c);
+            if (cell.isEmpty())
+                continue;
+            if (int(aside.size()) <= c)
+                aside.resize(size_t(c + 1));
+            aside[size_t(c)] = cell;
+        }
+    }
+}
+
+void TableBuilder::bringBackColumnsBelow(int columns)
+{
+    for (int r = 0; r < int(m_setAside.size()) && r < Thegrid.rows(); ++r) {
+        std::vector<QString>& aside = m_setAside[size_t(r)];
+        for (int c = 0; c < columns && c < int(aside.size()); ++c) {
+            if (aside[size_t(c)].isEmpty())
+                continue;
+            Thegrid.setTextAt(r, c, aside[size_t(c)]);
+            aside[size_t(c)].clear();
+        }
+    }
+}
+
+std::optional<std::pair<int, int>> TableBuilder::setAsideText() const
+{
+    std::optional<std::pair<int, int>> range;
+    for (const std::vector<QString>& aside : m_setAside)
+        for (int c = 0; c < int(aside.size()); ++c)
+            if (!aside[size_t(c)].isEmpty())
+                range = range ? std::pair{std::min(range->first, c), std::max(range->second, c)} : std::pair{c, c};
+    return range;
 }
 
 void TableBuilder::pickCollist(const QString& text)
@@ -131,20 +168,7 @@ void TableBuilder::pickCollist(const QString& text)
 void TableBuilder::typeCollist(const QString& text)
 {
     Collist = text;
-    const int n = columnCount(text);
-    if (n == 0)
-        return;
-    if (n < Thegrid.cols() && wouldDropText(n)) {
-        m_collistPending = true;  // "1" on the way to "12" must not empty columns 1 onward
-        return;
-    }
     SetupColumns();
-}
-
-void TableBuilder::commitCollist()
-{
-    if (m_collistPending)
-        SetupColumns();
 }
 
 void TableBuilder::setAlignment(int column, const QString& text)
@@ -223,6 +247,8 @@ void TableBuilder::addRow()
     const int row = Thegrid.row();
     Thegrid.addItem(QString(), row);
     Thegrid.setRowHeight(row, RowHeightTwips);
+    if (row < int(m_setAside.size()))
+        m_setAside.insert(m_setAside.begin() + row, std::vector<QString>());
     setText1(QString());
     emit text1Changed();
     emit editorFocusRequested(false);
@@ -230,7 +256,9 @@ void TableBuilder::addRow()
 
 void TableBuilder::removeRow()
 {
-    Thegrid.removeItem(Thegrid.row());
+    const int row = Thegrid.row();
+    if (Thegrid.removeItem(row) && row < int(m_setAside.size()))
+        m_setAside.erase(m_setAside.begin() + row);
     while (Thegrid.rows() < GridRows)
         appendRow();
     showCurrentInEditor();
@@ -257,6 +285,7 @@ bool TableBuilder::ClearGrid()
 
     Thegrid.setSelection(0, 0, Thegrid.rows() - 1, Thegrid.cols() - 1);
     Thegrid.setClip(QString());
+    m_setAside.clear();
     Thegrid.setRows(GridRows);
     Thegrid.setSelection(0, 0, 0, 0);
 
@@ -281,8 +310,8 @@ void TableBuilder::ReadTable()
     const QString selected = doc ? doc->textbox().selText() : QString();
     ClearGrid();
     m_readSelection = selected;
-    m_readSpan = TableText::tableSpan(selected);
     const TableReading reading = TableText::readTable(selected);
+    m_readSpan = reading.span;
     Centeredcheck = reading.centered;
     if (!reading.hasTable) {
         emit changed();
@@ -333,6 +362,8 @@ void TableBuilder::pasteSpreadsheet()
     int k = 0;
     for (const QString& line : TableText::spreadsheetLines(clip)) {
         Thegrid.addItem(line, k);
+        if (!m_setAside.empty())
+            m_setAside.insert(m_setAside.begin() + k, std::vector<QString>());
         Thegrid.setRowHeight(k, RowHeightTwips);
         ++k;
     }
@@ -376,14 +407,22 @@ void TableBuilder::OKButton_Click(int index)
 
 void TableBuilder::ok()
 {
-    // A typed column count still waiting for its entry to be committed counts as entered:
-    // the table written has the columns the box shows.
-    commitCollist();
     EditBuffer* text = m_session.activeText();
     if (!text) {
         m_session.shell().msgBox(QStringLiteral("No document window can take the table."), Msg::OkOnly,
                                  m_session.ApplicationTitle);
         return;
+    }
+    // Text in columns the Columns box dropped is not written without the author's word.
+    if (const auto aside = setAsideText()) {
+        const QString columns = aside->first == aside->second
+            ? QStringLiteral("Column %1 holds").arg(aside->first + 1)
+            : QStringLiteral("Columns %1 to %2 hold").arg(aside->first + 1).arg(aside->second + 1);
+        const QString prompt = columns + QStringLiteral(" text that the table leaves out (Columns is %1).\r\n"
+                                                        "Go back to the builder to keep it?")
+                                             .arg(Thegrid.cols());
+        if (m_session.shell().msgBox(prompt, Msg::Question + Msg::YesNo, m_session.ApplicationTitle) != Msg::No)
+            return;
     }
     // The table replaces the one it was read from; the text around it in the selection stays.
     if (m_readSpan && text->selLength() == m_readSelection.size() && text->selText() == m_readSelection) {

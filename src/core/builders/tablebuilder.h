@@ -108,11 +108,13 @@ public:
 
     // A Columns entry picked from the list: the setup runs at once.
     void pickCollist(const QString& text);
-    // A Columns entry typed: the setup runs at once unless it would drop cells that hold
-    // text; then it waits until the entry is committed.
+    // A Columns entry typed: the setup runs at once, so the grid always shows the count the
+    // box shows. The cells of the columns it drops are set aside, and come back when the
+    // count grows again ("1" on the way to "12" loses nothing); OK asks before it writes a
+    // table without them.
     void typeCollist(const QString& text);
     // Enter pressed in the Columns box, or the focus left it.
-    void commitCollist();
+    void commitCollist() {}
     void setWidthlist(const QString& text) { Widthlist = text; }
     void setBorderlist(const QString& text) { Borderlist = text; }
     void setPaddinglist(const QString& text) { Paddinglist = text; }
@@ -150,13 +152,19 @@ private:
     void showCurrentInEditor();
     // The whole column count of an entry, or 0 when it is not one we accept.
     static int columnCount(const QString& entry);
-    bool wouldDropText(int columns) const;
+    // Moves the cells of columns from `columns` on aside, or brings the set-aside cells of
+    // the columns below `columns` back, around a change of the grid's column count.
+    void setAsideColumnsFrom(int columns);
+    void bringBackColumnsBelow(int columns);
+    // The first and last column (from 0) of set-aside cells that hold text; nullopt if none.
+    std::optional<std::pair<int, int>> setAsideText() const;
 
     Session& m_session;
     EditBuffer* m_focused = nullptr;
     int m_formWidth = 0;
     int m_formHeight = 0;
-    bool m_collistPending = false;
+    // Cells of dropped columns, [row][column], until Clear or a table read replaces the grid.
+    std::vector<std::vector<QString>> m_setAside;
     // The selection the builder read and where its table lies in it: OK replaces only that
     // span while the document still has the same selection.
     QString m_readSelection;

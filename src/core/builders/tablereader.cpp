@@ -2,7 +2,9 @@
 
 #include "tableoutput.h"
 
-#include <QRegularExpression>
+#include "tableregion.h"
+
+#include <algorithm>
 
 namespace TableText {
 
@@ -17,12 +19,40 @@ bool matchesAt(const QString& s, qsizetype i, QLatin1StringView pattern)
     return QStringView(s).sliced(i, pattern.size()).compare(pattern, Qt::CaseInsensitive) == 0;
 }
 
+// Where the characters of a normalised text stood before: each pass records, at the output
+// length where it dropped blanks, how many it had dropped up to there. Drops are few (blanks
+// inside tags), so this stays small on a page of any size.
+class BlankDrops {
+public:
+    void startPass() { m_passes.emplace_back(); }
+    void dropped(qsizetype outputLength, qsizetype count)
+    {
+        auto& steps = m_passes.back();
+        steps.push_back({outputLength, (steps.empty() ? 0 : steps.back().second) + count});
+    }
+    // The index in the text before every pass of index q of the text after them.
+    qsizetype origin(qsizetype q) const
+    {
+        for (auto pass = m_passes.crbegin(); pass != m_passes.crend(); ++pass) {
+            const auto after = std::upper_bound(pass->begin(), pass->end(), q,
+                                                [](qsizetype v, const auto& step) { return v < step.first; });
+            if (after != pass->begin())
+                q += std::prev(after)->second;
+        }
+        return q;
+    }
+
+private:
+    std::vector<std::vector<std::pair<qsizetype, qsizetype>>> m_passes;
+};
+
 // Drops the blanks that follow every occurrence of the prefix. The text between one "<"
 // and the next is copied in one piece.
-QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
+QString dropBlanksAfter(const QString& s, QLatin1StringView prefix, BlankDrops* drops)
 {
     QString out;
-    out.reserve(s.size());
+    if (drops)
+        drops->startPass();
     const qsizetype n = s.size();
     qsizetype copied = 0;
     qsizetype i = s.indexOf(u'<');
@@ -31,9 +61,14 @@ QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
         if (matchesAt(s, i, prefix)) {
             qsizetype j = i + prefix.size();
             if (j < n && isBlank(s[j])) {
+                if (copied == 0)
+                    out.reserve(n);
                 out += QStringView(s).sliced(copied, j - copied);
+                const qsizetype blanks = j;
                 while (j < n && isBlank(s[j]))
                     ++j;
+                if (drops)
+                    drops->dropped(out.size(), j - blanks);
                 copied = j;
             }
             next = j;
@@ -47,10 +82,11 @@ QString dropBlanksAfter(const QString& s, QLatin1StringView prefix)
 }
 
 // Drops the blanks that stand directly before a ">".
-QString dropBlanksBeforeClose(const QString& s)
+QString dropBlanksBeforeClose(const QString& s, BlankDrops* drops)
 {
     QString out;
-    out.reserve(s.size());
+    if (drops)
+        drops->startPass();
     qsizetype copied = 0;
     qsizetype i = s.indexOf(u'>');
     while (i >= 0) {
@@ -58,7 +94,11 @@ QString dropBlanksBeforeClose(const QString& s)
         while (j > copied && isBlank(s[j - 1]))
             --j;
         if (j < i) {
+            if (copied == 0)
+                out.reserve(s.size());
             out += QStringView(s).sliced(copied, j - copied);
+            if (drops)
+                drops->dropped(out.size(), i - j);
             copied = i;
         }
         i = s.indexOf(u'>', i + 1);
@@ -69,11 +109,24 @@ QString dropBlanksBeforeClose(const QString& s)
     return out;
 }
 
+QString normalizeTags(const QString& text, BlankDrops* drops)
+{
+    QString s = dropBlanksAfter(text, QLatin1StringView("<"), drops);
+    s = dropBlanksAfter(s, QLatin1StringView("</"), drops);
+    s = dropBlanksAfter(s, QLatin1StringView("</T"), drops);
+    s = dropBlanksAfter(s, QLatin1StringView("<T"), drops);
+    return dropBlanksBeforeClose(s, drops);
+}
+
 // Finds a pattern (letter case ignored) at or after a position; remembers its last answer
 // so that a scan moving forward never searches the same stretch twice.
 class Finder {
 public:
-    Finder(const QString& s, QLatin1StringView pattern) : m_s(s), m_pattern(pattern) {}
+    // Only occurrences that end by `end` and start where `readable` is set count.
+    Finder(const QString& s, QLatin1StringView pattern, qsizetype end, const std::vector<char>& readable)
+        : m_s(s), m_pattern(pattern), m_end(end), m_readable(readable)
+    {
+    }
 
     // The first occurrence at or after pos, or -1.
     qsizetype from(qsizetype pos)
@@ -97,14 +150,19 @@ private:
     qsizetype search(qsizetype pos) const
     {
         const QChar first(m_pattern.front());
-        for (qsizetype i = pos < m_s.size() ? m_s.indexOf(first, pos) : -1; i >= 0; i = m_s.indexOf(first, i + 1))
-            if (matchesAt(m_s, i, m_pattern))
+        for (qsizetype i = pos < m_s.size() ? m_s.indexOf(first, pos) : -1; i >= 0; i = m_s.indexOf(first, i + 1)) {
+            if (i + m_pattern.size() > m_end)
+                return -1;
+            if (m_readable[size_t(i)] && matchesAt(m_s, i, m_pattern))
                 return i;
+        }
         return -1;
     }
 
     const QString& m_s;
     QLatin1StringView m_pattern;
+    qsizetype m_end;
+    const std::vector<char>& m_readable;
     bool m_searched = false;
     qsizetype m_lastFrom = 0;
     qsizetype m_found = -1;
@@ -168,36 +226,42 @@ void readAttributes(QStringView a, TableReading& out)
 
 QString normalizeTags(const QString& text)
 {
-    QString s = dropBlanksAfter(text, QLatin1StringView("<"));
-    s = dropBlanksAfter(s, QLatin1StringView("</"));
-    s = dropBlanksAfter(s, QLatin1StringView("</T"));
-    s = dropBlanksAfter(s, QLatin1StringView("<T"));
-    return dropBlanksBeforeClose(s);
+    return normalizeTags(text, nullptr);
 }
 
 TableReading readTable(const QString& selected)
 {
     TableReading out;
-    const QString s = normalizeTags(selected);
-    out.centered = s.contains(QLatin1StringView("<CENTER>"), Qt::CaseInsensitive);
-
-    const qsizetype table = s.indexOf(QLatin1StringView("<TABLE"), 0, Qt::CaseInsensitive);
-    if (table < 0)
+    BlankDrops drops;
+    const QString s = normalizeTags(selected, &drops);
+    const std::optional<TableRegion> region = findTable(s);
+    if (!region) {
+        out.centered = s.contains(QLatin1StringView("<CENTER>"), Qt::CaseInsensitive);
         return out;
+    }
+    // Everything below reads the table found, and OK replaces just that stretch.
     out.hasTable = true;
-    const QStringView a = leftTrimmed(QStringView(s).sliced(table + 6));
+    out.centered = region->centered;
+    const qsizetype first = drops.origin(region->start);
+    const qsizetype last = region->end < s.size() ? drops.origin(region->end - 1) + 1 : selected.size();
+    out.span = TableSpan{first, last - first};
+
+    const qsizetype table = region->tableStart;
+    const qsizetype end = region->tableEnd;
+    const QStringView a = leftTrimmed(QStringView(s).sliced(table + 6, std::max<qsizetype>(0, end - table - 6)));
     if (!a.startsWith(u'>'))
         readAttributes(a, out);
 
-    Finder rowStart(s, QLatin1StringView("<TR"));
-    Finder rowEnd(s, QLatin1StringView("</TR>"));
-    Finder tagEnd(s, QLatin1StringView(">"));
-    Finder cellOpen(s, QLatin1StringView("<TD"));
-    Finder cellEnd(s, QLatin1StringView("</TD"));
-    Finder cellClose(s, QLatin1StringView("</TD>"));
-    Finder cellEndBracket(s, QLatin1StringView(">"));
+    const std::vector<char>& readable = region->readable;
+    Finder rowStart(s, QLatin1StringView("<TR"), end, readable);
+    Finder rowEnd(s, QLatin1StringView("</TR>"), end, readable);
+    Finder tagEnd(s, QLatin1StringView(">"), end, readable);
+    Finder cellOpen(s, QLatin1StringView("<TD"), end, readable);
+    Finder cellEnd(s, QLatin1StringView("</TD"), end, readable);
+    Finder cellClose(s, QLatin1StringView("</TD>"), end, readable);
+    Finder cellEndBracket(s, QLatin1StringView(">"), end, readable);
 
-    qsizetype p = 0;
+    qsizetype p = table;
     for (;;) {
         const qsizetype start = rowStart.from(p);
         if (start < 0)
@@ -265,34 +329,6 @@ QStringList spreadsheetLines(const QString& text)
         i = lf + 1;
     }
     return lines;
-}
-
-std::optional<TableSpan> tableSpan(const QString& selected)
-{
-    // The tags as the reader's normalisation accepts them: blanks after "<" and "/" and
-    // before ">".
-    static const QRegularExpression open(QStringLiteral("< *TABLE"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression close(QStringLiteral("< */ *TABLE *>"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression centerBefore(QStringLiteral("< *CENTER *>\\s*$"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression centerAfter(QStringLiteral("^\\s*< */ *CENTER *>"),
-                                                QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch start = open.match(selected);
-    if (!start.hasMatch())
-        return std::nullopt;
-    qsizetype from = start.capturedStart();
-    const QRegularExpressionMatch end = close.match(selected, start.capturedEnd());
-    qsizetype to = end.hasMatch() ? end.capturedEnd() : selected.size();
-    if (end.hasMatch()) {
-        const QRegularExpressionMatch before = centerBefore.match(QStringView(selected).first(from));
-        const QRegularExpressionMatch after = centerAfter.match(QStringView(selected).sliced(to));
-        if (before.hasMatch() && after.hasMatch()) {
-            from = before.capturedStart();
-            to += after.capturedEnd();
-        }
-    }
-    return TableSpan{from, to - from};
 }
 
 } // namespace TableText

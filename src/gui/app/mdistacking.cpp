@@ -67,6 +67,21 @@ void MdiStacking::sendToBack(QMdiSubWindow* window)
 
 bool MdiStacking::eventFilter(QObject* watched, QEvent* event)
 {
+    // A window about to close: once its contents hide (after any save question), the focus
+    // moves down the focus chain and the area activates the next window in creation order,
+    // all before the window itself hides. The order as it stood now is the one that counts.
+    if (event->type() == QEvent::Close) {
+        m_closing = watched;
+        m_orderAtClose = m_order;
+    }
+    if (event->type() == QEvent::Hide && !event->spontaneous() && watched == m_closing && !m_activationPending) {
+        m_closing = nullptr;
+        m_order = m_orderAtClose;
+        m_orderAtClose.clear();
+        m_activationPending = true;
+        forget(watched);
+        QTimer::singleShot(0, this, &MdiStacking::activateFront);
+    }
     // The active window is going: once the area has moved on, the front one takes over.
     // (A spontaneous hide is the whole program being minimized: nothing closes.)
     if (event->type() == QEvent::Hide && !event->spontaneous() && watched == m_area->activeSubWindow()

@@ -37,4 +37,7 @@ private:
     // Back to front. Held as objects: a window may be in the middle of its destruction.
     QList<QPointer<QObject>> m_order;
     bool m_activationPending = false;
+    // The window whose Close event came last, and the order before it.
+    QPointer<QObject> m_closing;
+    QList<QPointer<QObject>> m_orderAtClose;
 };

@@ -365,8 +365,18 @@ ScintillaEditBuffer::Edit ScintillaEditBuffer::smallestEdit(const char* old, lon
     return {prefix, oldLength - prefix - suffix, prefix, replacementLength - prefix - suffix, false};
 }
 
+void ScintillaEditBuffer::rememberCommandEdit(long anchor, long position, quint64 changesBefore)
+{
+    if (m_textChanges == changesBefore)
+        return;  // nothing changed: the last edit stays the one to undo
+    m_commandEdit = CommandEdit{anchor, position, send(SCI_GETCURRENTPOS), m_textChanges};
+}
+
 void ScintillaEditBuffer::setSelText(const QString& text)
 {
+    const long anchor = send(SCI_GETANCHOR);
+    const long position = send(SCI_GETCURRENTPOS);
+    const quint64 changesBefore = m_textChanges;
     const QByteArray utf8 = text.toUtf8();
     const long from = send(SCI_GETSELECTIONSTART);
     const long to = send(SCI_GETSELECTIONEND);
@@ -399,10 +409,14 @@ void ScintillaEditBuffer::setSelText(const QString& text)
     if (large)
         send(SCI_SETWRAPMODE, wrap);
     send(SCI_GOTOPOS, end);
+    rememberCommandEdit(anchor, position, changesBefore);
 }
 
 void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& after)
 {
+    const long anchor = send(SCI_GETANCHOR);
+    const long position = send(SCI_GETCURRENTPOS);
+    const quint64 changesBefore = m_textChanges;
     const QByteArray head = before.toUtf8();
     const QByteArray tail = after.toUtf8();
     const long from = send(SCI_GETSELECTIONSTART);
@@ -414,6 +428,7 @@ void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& af
     send(SCI_REPLACETARGET, head.size(), reinterpret_cast<long>(head.constData()));
     send(SCI_ENDUNDOACTION);
     send(SCI_GOTOPOS, to + head.size() + tail.size());
+    rememberCommandEdit(anchor, position, changesBefore);
 }
 
 // After an undo the control can redo it until the text changes again, which drops the redo
@@ -430,8 +445,16 @@ void ScintillaEditBuffer::undo()
     if (!canUndo())
         return;
     const bool redo = lastActionWasUndo();
+    const bool command = m_commandEdit && m_commandEdit->changes == m_textChanges;
     send(redo ? SCI_REDO : SCI_UNDO);
     m_lastActionWasUndo = !redo;
+    if (command) {
+        if (redo)
+            send(SCI_GOTOPOS, m_commandEdit->caretAfter);
+        else
+            send(SCI_SETSEL, m_commandEdit->anchor, m_commandEdit->position);
+        m_commandEdit->changes = m_textChanges;
+    }
 }
 
 bool ScintillaEditBuffer::isModifiedSinceSavePoint() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/editcommands.h"
 #include "interfaces/editbuffer.h"
 
@@ -93,6 +95,16 @@ private:
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
     bool lastActionWasUndo() const;
     bool m_lastActionWasUndo = false;
+    // The selection a command's edit replaced and the caret it left, so that undo and the
+    // undo that reverts it put them back (the control would leave the caret where the last
+    // change it reverted lay, after an opening tag). Kept while nothing else edited the text.
+    struct CommandEdit {
+        long anchor, position, caretAfter;
+        quint64 changes;  // m_textChanges when the edit (or its undo) was done
+    };
+    std::optional<CommandEdit> m_commandEdit;
+    // Called after a command's edit with the selection it replaced.
+    void rememberCommandEdit(long anchor, long position, quint64 changesBefore);
     // Text is about to be inserted or deleted (typing, commands, undo, drops).
     static constexpr int EditNotices = SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE;
     quint64 m_textChanges = 0;

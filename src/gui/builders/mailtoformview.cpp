@@ -108,6 +108,7 @@ MailtoFormView::MailtoFormView(MailtoForm& model, QWidget* parent) : QDialog(par
         }
         QLineEdit* entry = box(page, arrayName("Entry", i), Twips::rect(PageInner, entryTop, i == 0 ? 4620 : 3660, 315));
         connect(entry, &QLineEdit::textEdited, this, [this, i](const QString& t) { m_model.entryChanged(i, t); });
+        entry->installEventFilter(this);  // Tab moves from cell to cell
         m_entries[size_t(i)] = entry;
         auto* grid = new GridView(m_model.Thegrid(i), page);
         grid->setObjectName(arrayName("Thegrid", i));
@@ -199,8 +200,14 @@ void MailtoFormView::refresh()
 
 void MailtoFormView::focusControl(const QString& objectName)
 {
-    if (auto* w = findChild<QWidget*>(objectName); w && w->isEnabled())
+    if (auto* w = findChild<QWidget*>(objectName); w && w->isEnabled()) {
         w->setFocus(Qt::OtherFocusReason);
+        // A cell's text is selected when its editor takes the focus, so typing replaces it
+        // (the prefilled Width "40" included) rather than adding to it.
+        for (QLineEdit* entry : m_entries)
+            if (entry == w)
+                entry->selectAll();
+    }
 }
 
 bool MailtoFormView::event(QEvent* e)
@@ -222,6 +229,14 @@ bool MailtoFormView::event(QEvent* e)
 
 bool MailtoFormView::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        for (int i = 0; i < 4; ++i)
+            if (watched == m_entries[size_t(i)] && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+                m_model.tabKey(i, key->key() == Qt::Key_Backtab);
+                return true;
+            }
+    }
     if (watched == m_list && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && m_list->currentRow() >= 0) {

@@ -46,7 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{{"-style", "fusion", "a.htm"}, false, Action::Run, {"fusion", "a.htm"}, {}},
                     LineCase{{"--frobnicate", "a.htm"}, true, Action::Error, {}, Unknown.arg("--frobnicate")},
                     LineCase{{"a.htm", "-x"}, true, Action::Error, {}, Unknown.arg("-x")},
-                    LineCase{{"-x", "--version"}, true, Action::Version, {}, {}}));
+                    LineCase{{"-x", "--version"}, true, Action::Version, {}, {}},
+                    // Before Qt (and before a display is looked for) an option nobody knows is
+                    // an error; Qt's own, with their values, are not.
+                    LineCase{{"--bogus"}, false, Action::Error, {}, Unknown.arg("--bogus")},
+                    LineCase{{"-display", ":1", "--style=fusion", "-reverse", "a.htm", "-q"}, false, Action::Error,
+                             {}, Unknown.arg("-q")},
+                    LineCase{{"-title", "-x", "--", "-y"}, false, Action::Run, {"-y"}, {}},
+                    LineCase{{"--bogus", "-h"}, false, Action::Help, {}, {}}));
 
 TEST(CommandLine, HelpAndVersionTexts)
 {

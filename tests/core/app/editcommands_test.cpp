@@ -147,3 +147,19 @@ TEST_F(EditCommands, SelectAllSelectsTheWholeText)
 }
 
 } // namespace
+
+// Text copied from Linux programs ends its lines with LF: the page gets CR LF, as its own
+// lines have, so a save never writes mixed line ends. Other controls get the text as it is.
+TEST_F(EditCommands, PasteGivesThePageItsOwnLineEnds)
+{
+    select(3, 1);
+    t.shell.clipboard = "\na\nb\rc\r\nd\n";
+    t.run("mnuPaste");
+    EXPECT_EQ(t.text().text(), "one\r\na\r\nb\r\nc\r\nd\r\ntwo three");
+    EXPECT_EQ(t.shell.clipboard, "\na\nb\rc\r\nd\n");
+
+    MemoryEditBuffer other("");
+    t.shell.focusOverride = &other;
+    t.run("mnuPaste");
+    EXPECT_EQ(other.text(), "\na\nb\rc\r\nd\n");
+}

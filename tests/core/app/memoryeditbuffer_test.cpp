@@ -7,3 +7,6 @@ struct MemoryBufferFactory {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Memory, EditBufferConformance, MemoryBufferFactory);
+
+#include "support/undoselectionconformance.h"
+INSTANTIATE_TYPED_TEST_SUITE_P(Memory, UndoSelectionConformance, MemoryBufferFactory);

@@ -419,3 +419,93 @@ TEST_F(FramesTest, InsertFramesAgainResetsTheLayoutButKeepsTheChoices)
     EXPECT_EQ(f->Numberbox, 2);
     EXPECT_EQ(f->Sizebox[0], "50%");
 }
+
+// The body section Insert > Frames takes out is never lost: Close without OK puts the page
+// back as it was (modified state too), the removal is an edit Undo takes back, and after OK
+// one Undo gives the page as it was before Insert > Frames, wherever the caret stood.
+TEST_F(FramesTest, TheRemovedBodyComesBackOnCloseAndUndo)
+{
+    const QString page = "<HTML>" + CrLf + "<BODY>" + CrLf + "hi" + CrLf + "</BODY>" + CrLf + "</HTML>";
+    struct Case {
+        const char* label;
+        int caret;
+        int length;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"caret inside, unmodified", 16, 0, false},
+        {"selection before the body, modified", 1, 3, true},
+        {"caret after the body", int(page.size()), 0, false},
+    };
+    for (const Case& c : cases) {
+        for (const bool pressOk : {false, true}) {
+            TestSession fresh;
+            fresh.start();
+            fresh.newDocument("x");
+            EditBuffer& text = fresh.text();
+            text.setText(page);
+            text.setSavePoint();
+            if (c.modified)
+                text.setSelText(QString());  // an edit that leaves the text as it is
+            text.setSelStart(c.caret);
+            text.setSelLength(c.length);
+            fresh.s().setModified(fresh.s().ActiveDocument, c.modified);
+            const bool sinceSave = text.isModifiedSinceSavePoint();
+
+            fresh.run("mnuCreateframes");
+            EXPECT_FALSE(text.text().contains("hi")) << c.label;
+            EXPECT_TRUE(text.canUndo()) << c.label;
+            auto& d = fresh.s().subsystems().framesDesigner();
+            if (pressOk) {
+                d.split();
+                d.ok();
+                EXPECT_TRUE(text.text().contains("<FRAMESET")) << c.label;
+                EXPECT_FALSE(text.text().contains("hi")) << c.label;
+                d.close();  // after OK, Close leaves the frame set
+                EXPECT_TRUE(text.text().contains("<FRAMESET")) << c.label;
+                text.undo();
+            } else {
+                d.close();
+                EXPECT_EQ(text.selStart(), c.caret) << c.label;
+                EXPECT_EQ(text.selLength(), c.length) << c.label;
+                EXPECT_EQ(fresh.s().isModified(fresh.s().ActiveDocument), c.modified) << c.label;
+                EXPECT_EQ(text.isModifiedSinceSavePoint(), sinceSave) << c.label;
+            }
+            EXPECT_EQ(text.text(), page) << c.label << pressOk;
+        }
+    }
+}
+
+TEST_F(FramesTest, AnEditedPageIsNotPutBackAndUndoOfTheRemovalStaysTheAuthors)
+{
+    const QString page = "<BODY>hi</BODY>tail";
+    FramesDesigner& d = open(page, 3);
+    EXPECT_EQ(t.text().text(), "tail");
+    t.text().undo();  // the author takes the removal back in the document
+    EXPECT_EQ(t.text().text(), page);
+    t.text().setSelStart(0);
+    t.text().setSelText("x");
+    d.close();
+    EXPECT_EQ(t.text().text(), "x" + page);
+}
+
+// Closing the page, or Exit, while the designer holds its body: the body goes back first,
+// so an unchanged page closes without a question and nothing is saved without it.
+TEST_F(FramesTest, ClosingThePageOrExitPutsTheBodyBackFirst)
+{
+    const QString page = "<BODY>hi</BODY>";
+    for (const char* way : {"mnuCloseForm", "mnuExit"}) {
+        TestSession fresh;
+        fresh.start();
+        fresh.newDocument("x");
+        EditBuffer& text = fresh.text();
+        text.setText(page);
+        text.setSavePoint();
+        fresh.s().setModified(fresh.s().ActiveDocument, false);
+        fresh.run("mnuCreateframes");
+        ASSERT_EQ(text.text(), "");
+        fresh.run(way);
+        EXPECT_EQ(text.text(), page) << way;
+        EXPECT_TRUE(fresh.shell.messages.empty()) << way;
+    }
+}

@@ -366,3 +366,36 @@ TEST_F(MailtoTest, OkWithoutATypeInsertsNothingAndCloseUnloads)
     EXPECT_EQ(m->Thegrid(0).rowTexts(5), QStringList({"", "", "", ""}));
     EXPECT_EQ(m->Thegrid(0).textAt(0, 0), "Name");
 }
+
+// Tab in a cell editor walks the cells as in the table builder and keeps the focus there.
+TEST_F(MailtoTest, TabMovesFromCellToCellAndKeepsTheFocusInTheEditor)
+{
+    open(FormPage);
+    m->selectionClick(MailtoForm::TextBoxes);
+    type(0, 1, 0, "name");
+    m->tabKey(0);
+    EXPECT_EQ(m->Thegrid(0).col(), 1);
+    EXPECT_EQ(m->Thegrid(0).textAt(1, 2), "40");  // on the Prompt cell, as a click there
+    EXPECT_EQ(m->focusControl(), "Entry(0)");
+    m->entryChanged(0, "Name:");
+    m->tabKey(0);
+    EXPECT_EQ(m->Entry[0], "40");
+    m->tabKey(0);
+    m->tabKey(0);  // past the last column: the next row's first cell
+    EXPECT_EQ(m->Thegrid(0).row(), 2);
+    EXPECT_EQ(m->Thegrid(0).col(), 0);
+    m->tabKey(0, true);  // Shift+Tab: back to the row above's last cell
+    EXPECT_EQ(m->Thegrid(0).row(), 1);
+    EXPECT_EQ(m->Thegrid(0).col(), 3);
+    EXPECT_EQ(m->Thegrid(0).rowTexts(1), QStringList({"name", "Name:", "40", ""}));
+
+    m->selectionClick(MailtoForm::CheckBoxes);
+    m->tabKey(3, true);  // the first entry cell: the header row is never current
+    EXPECT_EQ(m->Thegrid(3).row(), 1);
+    EXPECT_EQ(m->Thegrid(3).col(), 0);
+    for (int i = 0; i < 30; ++i)
+        m->tabKey(3);
+    EXPECT_EQ(m->Thegrid(3).row(), MailtoForm::GridRows - 1);
+    EXPECT_EQ(m->Thegrid(3).col(), 1);
+    EXPECT_EQ(m->focusControl(), "Entry(3)");
+}

@@ -114,19 +114,54 @@ TEST(TableBuilder, ColumnsSixThenThree)
     b.setAlignment(1, "Right");
     fill(b, {{"0", "1", "2", "3", "4", "5"}});
 
-    b.typeCollist("3");  // would drop text: waits for the entry to be committed
-    EXPECT_EQ(b.Thegrid.cols(), 6);
-    b.commitCollist();
+    b.typeCollist("3");  // the grid follows the box at once
     EXPECT_EQ(b.Thegrid.cols(), 3);
     EXPECT_EQ(b.Thegrid.rowTexts(0), QStringList({"0", "1", "2"}));
     for (int i = 0; i < int(b.Alignlist.size()); ++i)
         EXPECT_EQ(b.Alignlist[i].visible, i < 3) << i;
     EXPECT_EQ(b.Alignlist[1].text, "Left");  // every setup starts from Left
 
-    b.typeCollist("6");
-    EXPECT_EQ(b.Thegrid.textAt(0, 4), "");  // dropped, not hidden
+    // "1" on the way to "12": the dropped columns come back as the count grows again.
+    b.typeCollist("1");
+    EXPECT_EQ(b.Thegrid.cols(), 1);
+    b.typeCollist("12");
+    EXPECT_EQ(b.Thegrid.rowTexts(0).mid(0, 6), QStringList({"0", "1", "2", "3", "4", "5"}));
     b.pickCollist("2");  // a pick applies at once
     EXPECT_EQ(b.Thegrid.cols(), 2);
+}
+
+// The grid shows what OK writes; text in the columns the box dropped is written only when the
+// author says so, and "Yes" (the default) goes back to the builder with nothing written.
+TEST(TableBuilder, OkAsksBeforeLeavingOutTextOfDroppedColumns)
+{
+    for (const int answer : {Msg::Yes, Msg::No}) {
+        TableBuilderSession t;
+        TableBuilder& b = t.open();
+        fill(b, {{"1", "2", "3", "4"}, {"5"}});
+        b.typeCollist("2");
+        b.commitCollist();
+        b.Thegrid.setRow(0);
+        b.addRow();  // rows move with their set-aside cells
+        EXPECT_EQ(b.Thegrid.rowTexts(1), QStringList({"1", "2"}));
+        b.removeRow();
+        t.shell.answerNextMessage(answer);
+        const QString page = t.text().text();
+        b.OKButton_Click(0);
+        ASSERT_EQ(t.shell.messages.size(), 1u);
+        EXPECT_EQ(t.shell.messages[0].prompt,
+                  "Columns 3 to 4 hold text that the table leaves out (Columns is 2).\r\n"
+                  "Go back to the builder to keep it?");
+        EXPECT_EQ(t.shell.messages[0].style, Msg::Question + Msg::YesNo);
+        if (answer == Msg::Yes) {
+            EXPECT_EQ(t.text().text(), page);
+            EXPECT_EQ(t.s().subsystems().tableBuilder().current.get(), &b);
+            b.typeCollist("4");
+            EXPECT_EQ(b.Thegrid.rowTexts(0), QStringList({"1", "2", "3", "4"}));
+        } else {
+            EXPECT_TRUE(t.text().text().contains("\t<TD>1</TD><TD>2</TD>\r\n</TR>"));
+            EXPECT_FALSE(t.text().text().contains("<TD>3"));
+        }
+    }
 }
 
 TEST(TableBuilder, UnusableColumnEntriesKeepTheLastCount)
@@ -285,16 +320,6 @@ TEST(TableBuilder, OkReplacesTheSelectionAndLeavesTheCaretBehind)
     EXPECT_EQ(t.s().subsystems().tableBuilder().current, nullptr);
 }
 
-TEST(TableBuilder, OkWritesTheColumnCountTheBoxShows)
-{
-    TableBuilderSession t;
-    TableBuilder& b = t.open();
-    fill(b, {{"1", "2", "3", "4"}});
-    b.typeCollist("2");  // waiting: it would drop text
-    b.OKButton_Click(0);
-    EXPECT_TRUE(t.text().text().contains("\t<TD>1</TD><TD>2</TD>\r\n</TR>"));
-}
-
 TEST(TableBuilder, OkWithoutADocumentShowsWhyAndKeepsTheBuilder)
 {
     TableBuilderSession t;
@@ -348,4 +373,42 @@ TEST(TableBuilder, OkAfterTheSelectionChangedReplacesTheSelection)
     const QString table = b.tableText();
     b.OKButton_Click(0);
     EXPECT_EQ(t.text().text(), table + " <TABLE><TR><TD>a</TD></TR></TABLE> tail");
+}
+
+// The table OK replaces is the one the reader read: the first real TABLE tag (not one in a
+// comment, a script or an attribute value) to its own end tag, nesting matched; everything
+// around it stays byte for byte.
+TEST(TableBuilder, OkReplacesTheTableTheLexerFindsAndNothingAroundIt)
+{
+    struct Case {
+        const char* what;
+        QString before;
+        QString table;
+        QString after;
+        std::vector<QStringList> rows;
+    };
+    const QString own = "<TABLE BORDER=1>\r\n<TR>\r\n\t<TD>a</TD>\r\n</TR>\r\n</TABLE>";
+    const QString inner = "<TABLE><TR><TD>in</TD></TR></TABLE>";
+    const std::vector<Case> cases{
+        {"commented-out table before", "<!-- old <TABLE> -->\r\n", own, "\r\n<P>rest", {{"a"}}},
+        {"nested table", "x ",
+         "<TABLE BORDER=1>\r\n<TR>\r\n\t<TD>a</TD><TD>" + inner + "</TD>\r\n</TR>\r\n<TR>\r\n\t<TD>b</TD><TD>c</TD>\r\n</TR>\r\n</TABLE>",
+         " y", {{"a", inner}, {"b", "c"}}},
+        {"two tables", "", own, "\r\n<TABLE>\r\n<TR>\r\n\t<TD>second</TD>\r\n</TR>\r\n</TABLE>", {{"a"}}},
+        {"CENTER with text before", "<CENTER>Intro\r\n", own, "\r\n</CENTER>", {{"a"}}},
+        {"script and attribute", "<SCRIPT>s = '<TABLE>';</SCRIPT><A TITLE=\"<TABLE>\">t</A>", own, "", {{"a"}}},
+        {"blanks inside tags around and in it", "<P  >x< B >y</ B  >",
+         "< TABLE BORDER=1 >\r\n< TR >\r\n\t< TD >a</ TD >\r\n</TR >\r\n< / TABLE  >", "< /P >", {{"a"}}},
+    };
+    for (const Case& c : cases) {
+        TableBuilderSession t;
+        t.text().setText(c.before + c.table + c.after);
+        t.selectAll();
+        TableBuilder& b = t.open();
+        EXPECT_EQ(filledRows(b), c.rows) << c.what;
+        EXPECT_FALSE(b.Centeredcheck) << c.what;
+        const QString table = b.tableText();
+        b.OKButton_Click(0);
+        EXPECT_EQ(t.text().text(), c.before + table + c.after) << c.what;
+    }
 }

@@ -6,6 +6,7 @@
 #include "app/subsystems.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -144,3 +145,24 @@ TEST_F(Templates, WhenTheProgramFolderCannotHoldTemplatesTheyGoToTheUsersFolder)
 }
 
 } // namespace
+
+// The shipped HTML5 starter is a whole page that a checker finds nothing to warn about in:
+// a doctype first, the character set and the viewport in the head, a title that is not empty.
+TEST(ShippedTemplates, TheHtml5StarterIsAWholeModernPage)
+{
+    QFile file(QStringLiteral(TAGLOOM_FIXTURES_DIR "/../../templates/html5.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(page.startsWith("<!DOCTYPE html>\n"));
+    const qsizetype head = page.indexOf("<head>");
+    const qsizetype headEnd = page.indexOf("</head>");
+    ASSERT_GE(head, 0);
+    for (const char* needed : {"<meta charset=\"utf-8\">",
+                               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"}) {
+        const qsizetype at = page.indexOf(QLatin1String(needed));
+        EXPECT_TRUE(at > head && at < headEnd) << needed;
+    }
+    EXPECT_FALSE(page.contains("<title></title>"));
+    for (const char* tag : {"<html lang=\"en\">", "</html>", "<body>", "</body>"})
+        EXPECT_EQ(page.count(QLatin1String(tag)), 1) << tag;
+}

@@ -1,6 +1,7 @@
 #include "fakeexternal.h"
 
 #include "support/testsession.h"
+#include "app/installedfiles.h"
 
 #include "external/automation.h"
 #include "external/htmlwords.h"
@@ -351,8 +352,13 @@ TEST_F(SpellTest, CompanionToolsStartBesideTheEditor)
     for (const auto& [entry, program] : tools)
         t.run(entry);
     ASSERT_EQ(t.shell.messages.size(), 3u);  // none for the hidden Graphics Viewer
-    for (const auto& m : t.shell.messages) {
-        EXPECT_EQ(m.prompt, "No such file or directory.");
+    const QStringList folders = InstalledFiles::programFolders(s.AppDirectory);
+    ASSERT_EQ(folders.size(), 2);
+    for (size_t i = 0; i < t.shell.messages.size(); ++i) {
+        const auto& m = t.shell.messages[i];
+        EXPECT_EQ(m.prompt, QStringLiteral("No such file or directory.\r\nThe program %1 is in none of these folders: "
+                                           "%2, %3.")
+                                .arg(tools[i].second, folders[0], folders[1]));
         EXPECT_EQ(m.style, Msg::Exclamation);
         EXPECT_EQ(m.title, s.ApplicationTitle);
     }

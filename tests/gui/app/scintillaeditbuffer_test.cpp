@@ -8,6 +8,9 @@ struct ScintillaBufferFactory {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Scintilla, EditBufferConformance, ScintillaBufferFactory);
 
+#include "support/undoselectionconformance.h"
+INSTANTIATE_TYPED_TEST_SUITE_P(Scintilla, UndoSelectionConformance, ScintillaBufferFactory);
+
 #include "app/editoraccessibility.h"
 
 #include <QAccessible>

@@ -44,6 +44,32 @@ TEST(SecondShortcutsGui, RunTheEntryWhileItIsOnAndStayOutOfTheMenus)
     EXPECT_EQ(t.action("mnuSaveas")->shortcuts().size(), 1);
 }
 
+// Ctrl+Z after Ctrl+I gives the word back selected, so the next key replaces it rather than
+// landing inside the tags; Ctrl+Z again puts the caret behind the tags.
+TEST(SecondShortcutsGui, UndoOfCtrlIGivesTheSelectionBack)
+{
+    GuiTestApp t;
+    t.s().appendDocument("Untitled");
+    t.s().ShowDocumentCommands();
+    settle();
+    t.main().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t.main()));
+    ScintillaEditBuffer* editor = t.activeForm()->editor();
+    editor->setFocus();
+    editor->setText("say word now");
+    editor->setSelStart(4);
+    editor->setSelLength(4);
+    QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+    ASSERT_EQ(editor->text(), "say <I>word</I> now");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "say word now");
+    EXPECT_EQ(editor->selText(), "word");
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), "say <I>word</I> now");
+    QTest::keyClicks(editor, "!");
+    EXPECT_EQ(editor->text(), "say <I>word</I>! now");
+}
+
 TEST(SecondShortcutsGui, F3FindsTheNextOccurrenceFromTheDocument)
 {
     GuiTestApp t;

@@ -171,3 +171,36 @@ TEST(WindowStackingGui, MailtoLabelsStayReadableWhenDisabled)
     EXPECT_GE((std::max(text, back) + 0.05) / (std::min(text, back) + 0.05), 3.0);
     form->close();
 }
+
+// Closing the window in front brings the one that was in front before it, not the next in
+// creation order, whichever way the window is closed.
+TEST(WindowStackingGui, ClosingADocumentActivatesTheOneInFrontBeforeIt)
+{
+    const char* ways[] = {"Ctrl+W", "mnuCloseForm", "close box"};
+    for (const char* way : ways) {
+        GuiTestApp t;
+        threeDocuments(t);
+        t.s().appendDocument("D");
+        settle();
+        activate(t, 2);
+        activate(t, 4);  // history: A, C, B, D; closing D brings B, then C
+        for (int expected : {2, 3}) {
+            Masterform* front = t.activeForm();
+            ASSERT_NE(front, nullptr);
+            front->textbox().setSavePoint();
+            t.s().setModified(t.s().ActiveDocument, false);
+            front->focusTextbox();  // the author was typing in it
+            if (std::string(way) == "Ctrl+W")
+                QTest::keySequence(front->frame(), QKeySequence(QStringLiteral("Ctrl+W")));
+            else if (std::string(way) == "mnuCloseForm")
+                t.action("mnuCloseForm")->trigger();
+            else
+                front->frame()->close();
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            settle();
+            EXPECT_EQ(t.s().ActiveDocument, expected) << way;
+            EXPECT_EQ(t.activeForm(), t.s().openDocument(expected)) << way;
+        }
+    }
+}

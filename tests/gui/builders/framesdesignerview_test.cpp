@@ -130,3 +130,41 @@ TEST(FramesDesignerView, TheCloseBoxUnloadsAndInsertFramesOpensItAgain)
     settle();
     EXPECT_FALSE(model.isShown());
 }
+
+// On the real edit control: Close gives the page back as it was, unmodified; after OK, the
+// Edit menu's Undo gives the page as it was before Insert > Frames.
+TEST(FramesDesignerView, CloseAndUndoGiveTheBodyBack)
+{
+    GuiTestApp t;
+    Masterform* doc = newDocument(t);
+    ASSERT_NE(doc, nullptr);
+    EditBuffer& text = doc->textbox();
+    const QString page = text.text();
+    ASSERT_TRUE(page.contains("<BODY>"));
+    text.setSavePoint();
+    const int index = t.s().ActiveDocument;
+    t.s().setModified(index, false);
+
+    t.action("mnuCreateframes")->trigger();
+    settle();
+    ASSERT_FALSE(text.text().contains("<BODY>"));
+    EXPECT_TRUE(text.canUndo());
+    designer(t)->findChild<QPushButton*>("Confirmbutton(1)")->click();
+    settle();
+    EXPECT_EQ(text.text(), page);
+    EXPECT_FALSE(t.s().hasUnsavedChanges(index));
+
+    t.action("mnuCreateframes")->trigger();
+    settle();
+    QWidget* form = designer(t);
+    ASSERT_NE(form, nullptr);
+    form->findChild<QPushButton*>("Confirmbutton(0)")->click();
+    form->findChild<QPushButton*>("Confirmbutton(2)")->click();
+    settle();
+    ASSERT_TRUE(text.text().contains("<FRAMESET"));
+    doc->bringToFront();
+    settle();
+    t.action("mnuUndo")->trigger();
+    settle();
+    EXPECT_EQ(text.text(), page);
+}

@@ -100,3 +100,40 @@ TEST(MailtoFormView, TextBoxesFromTheInsertMenuLandInANewForm)
     settle();
     EXPECT_FALSE(t.s().subsystems().mailtoForm().isShown());
 }
+
+// Keyboard only: Tab from a cell goes to the next cell (never to OK or the address box),
+// and the cell's text is selected, so typing over the prefilled Width replaces it.
+TEST(MailtoFormView, TabWalksTheCellsAndTypingReplacesTheCellsText)
+{
+    GuiTestApp t;
+    Masterform* doc = newDocument(t);
+    ASSERT_NE(doc, nullptr);
+    t.action("mnuMailto")->trigger();
+    settle();
+    auto& model = t.s().subsystems().mailtoForm();
+    QWidget* form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Mailtoform" && w->isVisible())
+            form = w;
+    ASSERT_NE(form, nullptr);
+    auto* email = form->findChild<QLineEdit*>("Emailbox");
+    QTest::keyClicks(email, "me@example.org");
+    model.selectionClick(MailtoForm::TextBoxes);
+    settle();
+    auto* entry = form->findChild<QLineEdit*>("Entry(0)");
+    ASSERT_NE(entry, nullptr);
+    clickCell(form->findChild<GridView*>("Thegrid(0)"), 1, 0);
+    ASSERT_TRUE(entry->hasFocus());
+    QTest::keyClicks(entry, "age");
+    QTest::keyClick(entry, Qt::Key_Tab);
+    QTest::keyClicks(entry, "Age:");
+    QTest::keyClick(entry, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(entry->hasFocus());
+    EXPECT_EQ(entry->selectedText(), "40");
+    QTest::keyClicks(entry, "3");
+    settle();
+    EXPECT_EQ(model.Thegrid(0).rowTexts(1), QStringList({"age", "Age:", "3", ""}));
+    EXPECT_EQ(email->text(), "me@example.org");
+    EXPECT_EQ(model.Emailbox, "me@example.org");
+}

@@ -3,6 +3,7 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "builders/gridview.h"
+#include "app/subsystems.h"
 #include "builders/tablebuilder.h"
 #include "interfaces/editbuffer.h"
 
@@ -127,4 +128,29 @@ TEST(TableformGui, CutInTheCellEditorMarksTheDocumentModifiedAndCancelWritesNoth
     settle();
     EXPECT_EQ(tableform(), nullptr);
     EXPECT_EQ(doc.text(), "x");
+}
+
+// The grid follows every key typed into the Columns box; columns it drops on the way come
+// back when the count grows again.
+TEST(TableformGui, TheGridFollowsTheColumnsBoxAtOnce)
+{
+    GuiTestApp g;
+    newDocument(g);
+    g.action("mnuTables")->trigger();
+    settle();
+    QWidget* form = tableform();
+    ASSERT_NE(form, nullptr);
+    auto* grid = form->findChild<GridView*>("Thegrid");
+    auto* columns = form->findChild<QComboBox*>("Collist");
+    ASSERT_TRUE(grid && columns);
+    auto& model = *g.s().subsystems().tableBuilder().current;
+    model.Thegrid.setTextAt(0, 3, "four");
+    columns->lineEdit()->selectAll();
+    QTest::keyClick(columns->lineEdit(), Qt::Key_1);
+    settle();
+    EXPECT_EQ(grid->model()->columnCount(), 1);
+    QTest::keyClick(columns->lineEdit(), Qt::Key_2);
+    settle();
+    EXPECT_EQ(grid->model()->columnCount(), 12);
+    EXPECT_EQ(model.Thegrid.textAt(0, 3), "four");
 }
