@@ -172,10 +172,46 @@ TYPED_TEST_P(EditBufferConformance, WrapSelectionActsAsSelTextOfTheThreeTogether
     }
 }
 
+TYPED_TEST_P(EditBufferConformance, AFullHistoryUndoesEveryStepAndRedoesThem)
+{
+    EditBuffer& b = this->b();
+    b.setFullUndoHistory(true);
+    b.setText("one");
+    EXPECT_FALSE(b.canUndo());
+    for (const char* added : {" two", " three", " four"}) {
+        b.setSelStart(b.length());
+        b.setSelText(added);
+    }
+    b.undo();
+    b.undo();
+    EXPECT_EQ(b.text(), "one two");
+    EXPECT_TRUE(b.canRedo());
+    b.redo();
+    EXPECT_EQ(b.text(), "one two three");
+    b.undo();
+    b.undo();
+    EXPECT_EQ(b.text(), "one");
+    EXPECT_FALSE(b.canUndo());
+    b.redo();
+    b.setSelStart(b.length());
+    b.setSelText("!"); // a new change drops what could be redone
+    EXPECT_FALSE(b.canRedo());
+    EXPECT_EQ(b.text(), "one two!");
+
+    // Off again: the single level, a second undo reverting the first.
+    b.setFullUndoHistory(false);
+    b.setSelText("?");
+    b.undo();
+    b.undo();
+    EXPECT_EQ(b.text(), "one two!?");
+    EXPECT_FALSE(b.canRedo());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditBufferConformance, TextAssignmentPutsTheCaretAtZero,
                             SelTextReplacesTheSelectionAndLeavesTheCaretBehind,
                             SelTextWithoutSelectionInsertsAtTheCaret, SelStartAndSelLengthClamp,
                             OffsetsCountCharactersNotBytes, ASelectionNeverSplitsACharacter,
                             UndoKeepsOneLevelThatASecondUndoReverts, SavePointTellsUnsavedChanges,
                             IndexOfFindsTheFirstOccurrenceFromAnOffset,
-                            WrapSelectionActsAsSelTextOfTheThreeTogether);
+                            WrapSelectionActsAsSelTextOfTheThreeTogether,
+                            AFullHistoryUndoesEveryStepAndRedoesThem);

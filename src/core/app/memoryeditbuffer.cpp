@@ -31,6 +31,8 @@ void MemoryEditBuffer::setText(const QString& text)
     m_selStart = 0;
     m_selLength = 0;
     m_hasUndo = false;
+    m_undoSteps.clear();
+    m_redoSteps.clear();
 }
 
 QString MemoryEditBuffer::textRange(int start, int count) const
@@ -61,6 +63,10 @@ void MemoryEditBuffer::setSelLength(int length)
 
 void MemoryEditBuffer::setSelText(const QString& text)
 {
+    if (m_full) {
+        m_undoSteps.push_back(snapshot());
+        m_redoSteps.clear();
+    }
     m_undo = snapshot();
     m_hasUndo = true;
     m_text.replace(m_selStart, m_selLength, text);
@@ -68,8 +74,38 @@ void MemoryEditBuffer::setSelText(const QString& text)
     m_selLength = 0;
 }
 
+void MemoryEditBuffer::setFullUndoHistory(bool on)
+{
+    m_full = on;
+    m_undoSteps.clear();
+    m_redoSteps.clear();
+}
+
+void MemoryEditBuffer::redo()
+{
+    if (!canRedo())
+        return;
+    m_undoSteps.push_back(snapshot());
+    const Snapshot next = m_redoSteps.back();
+    m_redoSteps.pop_back();
+    m_text = next.text;
+    m_selStart = next.selStart;
+    m_selLength = next.selLength;
+}
+
 void MemoryEditBuffer::undo()
 {
+    if (m_full) {
+        if (m_undoSteps.empty())
+            return;
+        m_redoSteps.push_back(snapshot());
+        const Snapshot previous = m_undoSteps.back();
+        m_undoSteps.pop_back();
+        m_text = previous.text;
+        m_selStart = previous.selStart;
+        m_selLength = previous.selLength;
+        return;
+    }
     if (!m_hasUndo)
         return;
     Snapshot redo = snapshot();

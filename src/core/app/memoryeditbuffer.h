@@ -2,6 +2,8 @@
 
 #include "interfaces/editbuffer.h"
 
+#include <vector>
+
 // The in-memory edit control: the reference implementation of the EditBuffer contract.
 class MemoryEditBuffer : public EditBuffer {
 public:
@@ -21,8 +23,11 @@ public:
     QString selText() const override { return m_text.mid(m_selStart, m_selLength); }
     void setSelText(const QString& text) override;
 
-    bool canUndo() const override { return m_hasUndo; }
+    bool canUndo() const override { return m_full ? !m_undoSteps.empty() : m_hasUndo; }
     void undo() override;
+    void setFullUndoHistory(bool on) override;
+    bool canRedo() const override { return m_full && !m_redoSteps.empty(); }
+    void redo() override;
 
     bool isModifiedSinceSavePoint() const override { return m_text != m_savedText; }
     void setSavePoint() override { m_savedText = m_text; }
@@ -40,5 +45,8 @@ private:
     int m_selLength = 0;
     bool m_hasUndo = false;
     Snapshot m_undo;
+    bool m_full = false;
+    std::vector<Snapshot> m_undoSteps; // with a full history: every state before a change
+    std::vector<Snapshot> m_redoSteps;
     QString m_savedText;
 };

@@ -5,6 +5,8 @@
 #include "settingsstore.h"
 #include "subsystems.h"
 #include "external/livepreview.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
 #include "interfaces/shell.h"
 
 #include <memory>
@@ -32,6 +34,12 @@ const std::vector<PreferencesForm::Entry>& PreferencesForm::entries()
          [](Session& s, bool on) { s.subsystems().livePreview().setLiveReload(on); }},
         {"Popup", "Popup", "Right-click &menu in the documents", false,
          [](Session& s, bool on) { s.PopupEnabled = on ? 1 : 0; }},
+        {"Defaults", "FullUndo", "Keep a full &undo history (Ctrl+Z back, Ctrl+Y forward)", false,
+         [](Session& s, bool on) {
+             s.FullUndoHistory = on ? 1 : 0;
+             for (DocumentWindow* w : s.openDocuments())
+                 w->textbox().setFullUndoHistory(on);
+         }},
         {"Defaults", "DialogsInPageFolder", "Start file &dialogs in the page's folder", false,
          [](Session& s, bool on) { s.DialogsInPageFolder = on ? 1 : 0; }},
     };

@@ -32,6 +32,7 @@ DocumentWindow* Session::openFreshWindow(int index, const QString& caption)
     m_documents[index] = window;
     window->setTag(QString::number(index));
     window->dialogcontrol().FileName.clear();
+    window->textbox().setFullUndoHistory(FullUndoHistory != 0);
     if (!OpenDialogDirectory.isEmpty())
         window->dialogcontrol().InitDir = OpenDialogDirectory;
     window->setCaption(caption);

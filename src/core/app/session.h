@@ -50,6 +50,7 @@ public:
     qint16 HighlightEnabled = 1; // document windows colour their HTML unless it is 0
     qint16 CompletionEnabled = 1; // the completion list opens by itself unless it is 0
     qint16 DialogsInPageFolder = 0; // Open starts in the folder of the page in front when 1
+    qint16 FullUndoHistory = 0;     // undo steps back through every change when 1
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;

@@ -56,6 +56,7 @@ void runStartup(Session& s, const QString& executablePath)
     s.HighlightEnabled = settingToInt16(st.read("Defaults", "Highlight", "1")).value_or(1);
     s.CompletionEnabled = settingToInt16(st.read("Defaults", "Completion", "1")).value_or(1);
     s.DialogsInPageFolder = settingToInt16(st.read("Defaults", "DialogsInPageFolder", "0")).value_or(0);
+    s.FullUndoHistory = settingToInt16(st.read("Defaults", "FullUndo", "0")).value_or(0);
 
     if (trimBlanks(s.BrowserKeystrokes).isEmpty())
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");

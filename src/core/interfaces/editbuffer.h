@@ -51,6 +51,13 @@ public:
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
 
+    // A full undo history (a preference, off by default): undo steps back through every
+    // change and redo forward again, while the text is not assigned anew. Off, the single
+    // level above holds and there is nothing to redo.
+    virtual void setFullUndoHistory(bool on) { (void)on; }
+    virtual bool canRedo() const { return false; }
+    virtual void redo() {}
+
     // Whether the text differs from what it held at the last save point (read, saved, New).
     virtual bool isModifiedSinceSavePoint() const = 0;
     virtual void setSavePoint() = 0;

@@ -437,14 +437,30 @@ bool ScintillaEditBuffer::lastActionWasUndo() const { return m_lastActionWasUndo
 
 bool ScintillaEditBuffer::canUndo() const
 {
+    if (m_fullUndo)
+        return send(SCI_CANUNDO) != 0;
     return lastActionWasUndo() ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
+}
+
+bool ScintillaEditBuffer::canRedo() const { return m_fullUndo && send(SCI_CANREDO) != 0; }
+
+void ScintillaEditBuffer::redo()
+{
+    if (!canRedo())
+        return;
+    const bool command = m_commandEdit && m_commandEdit->changes == m_textChanges;
+    send(SCI_REDO);
+    if (command) {
+        send(SCI_GOTOPOS, m_commandEdit->caretAfter);
+        m_commandEdit->changes = m_textChanges;
+    }
 }
 
 void ScintillaEditBuffer::undo()
 {
     if (!canUndo())
         return;
-    const bool redo = lastActionWasUndo();
+    const bool redo = !m_fullUndo && lastActionWasUndo();
     const bool command = m_commandEdit && m_commandEdit->changes == m_textChanges;
     send(redo ? SCI_REDO : SCI_UNDO);
     m_lastActionWasUndo = !redo;
@@ -489,6 +505,18 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
                 emit characterKeyTyped();  // a control character the text box receives
                 return;
             }
+    }
+    // With a full undo history, Ctrl+Y and Ctrl+Shift+Z step forward again.
+    if (m_fullUndo
+        && (((event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && event->key() == Qt::Key_Y)
+            || ((event->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier)
+                && event->key() == Qt::Key_Z))) {
+        event->accept();
+        if (canRedo()) {
+            redo();
+            emit characterKeyTyped();
+        }
+        return;
     }
     QsciScintilla::keyPressEvent(event);
     if (character || deleteKey)

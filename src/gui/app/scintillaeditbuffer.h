@@ -44,6 +44,9 @@ public:
 
     bool canUndo() const override;
     void undo() override;
+    void setFullUndoHistory(bool on) override { m_fullUndo = on; }
+    bool canRedo() const override;
+    void redo() override;
 
     bool isModifiedSinceSavePoint() const override;
     void setSavePoint() override;
@@ -95,6 +98,7 @@ private:
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
     bool lastActionWasUndo() const;
     bool m_lastActionWasUndo = false;
+    bool m_fullUndo = false; // every step of the control's history, forward and back
     // The selection a command's edit replaced and the caret it left, so that undo and the
     // undo that reverts it put them back (the control would leave the caret where the last
     // change it reverted lay, after an opening tag). Kept while nothing else edited the text.

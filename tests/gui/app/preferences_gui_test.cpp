@@ -3,7 +3,12 @@
 #include "app/session.h"
 #include "app/settingsstore.h"
 
+#include "app/masterform.h"
+#include "app/scintillaeditbuffer.h"
+#include "interfaces/editbuffer.h"
+
 #include <QAction>
+#include <QTest>
 #include <QCheckBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -27,4 +32,40 @@ TEST(PreferencesGui, EachBoxWritesItsKeyAndTheEditorFollows)
     EXPECT_EQ(g.s().PopupEnabled, 1);
     EXPECT_EQ(g.s().CompletionEnabled, 0);
     EXPECT_EQ(g.s().settings().read("Popup", "Popup"), "1");
+}
+
+TEST(PreferencesGui, AFullUndoHistoryStepsBackWithCtrlZAndForwardWithCtrlY)
+{
+    GuiTestApp g;
+    whenModalShows([](QWidget* dialog) {
+        if (auto* ok = dialog->findChild<QPushButton*>("OKbutton(0)"))
+            ok->click();
+    });
+    g.action("mnuNew")->trigger();
+    settle();
+    whenModalShows([](QWidget* dialog) {
+        dialog->findChild<QCheckBox*>("FullUndocheck")->click();
+        dialog->findChild<QPushButton*>("OKbutton(0)")->click();
+    });
+    g.action("mnuPreferences")->trigger();
+    settle();
+    EditBuffer& text = g.activeForm()->textbox();
+    text.setText("a");
+    for (const char* more : {"b", "c", "d"}) {
+        text.setSelStart(text.length());
+        text.setSelText(more);
+    }
+    ScintillaEditBuffer* editor = g.activeForm()->editor();
+    g.main().activateWindow();
+    editor->setFocus();
+    settle();
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(text.text(), "a");
+    QTest::keyClick(editor, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    settle();
+    EXPECT_EQ(text.text(), "abc");
 }
