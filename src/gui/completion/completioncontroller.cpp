@@ -151,12 +151,14 @@ void CompletionController::describe(const QString& label)
             tip += QStringLiteral(" (obsolete in current HTML)");
         if (tip.isEmpty())
             return;
-        // Above the line, since the list opens below it (a call tip would close the list).
+        // Above the line, since the list opens below it (a call tip would close the list);
+        // a tool tip is placed about 16 pixels below the point it is given.
         const long at = m_editor.positionOfOffset(m_context.replaceStart);
         const int x = int(m_editor.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, at));
         const int y = int(m_editor.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, at));
         const int lineHeight = int(m_editor.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
-        QToolTip::showText(m_editor.viewport()->mapToGlobal(QPoint(x, y - lineHeight)), tip, m_editor.viewport());
+        QToolTip::showText(m_editor.viewport()->mapToGlobal(QPoint(x, y - 2 * lineHeight - 16)), tip,
+                           m_editor.viewport());
         m_tip = tip;
         return;
     }
