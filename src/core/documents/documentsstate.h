@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 
+class CharsetGuesser;
 class DocumentWindow;
 class Session;
 
@@ -25,7 +26,17 @@ public:
 
     // The format a document's file was read in or last written in (UTF-8, CR LF for a new one).
     FileFormat formatOf(int index) const;
+    // A save's format; a change of encoding is shown as the save's.
     void setFormat(int index, const FileFormat& format);
+    // How the document's encoding was decided; the status field shows the active document's.
+    EncodingDecision decisionOf(int index) const;
+    void setDecision(int index, const EncodingDecision& decision);
+
+    // The status field's control name.
+    static constexpr const char* EncodingField = "EncodingField";
+
+    // Asked about pages that are neither UTF-8 nor declare their encoding (none: Windows-1252).
+    const CharsetGuesser* guesser = nullptr;
 
     // The main window's common dialog of Insert File, Insert Template and Create New Template.
     CommonDialog dialogcontrol4;
@@ -40,8 +51,9 @@ public:
 private:
     struct Entry {
         const DocumentWindow* window = nullptr;
-        FileFormat format;
+        EncodingDecision decision;
     };
+    void showEncoding();
     Session& m_session;
     QHash<int, Entry> m_formats;
 };
