@@ -89,7 +89,7 @@ QHash<QByteArray, FileFormat> buildLabels()
         {"sjis", "Shift_JIS"}, {"x-sjis", "Shift_JIS"}, {"ms_kanji", "Shift_JIS"}, {"csshiftjis", "Shift_JIS"},
         {"windows-31j", "Shift_JIS"}, {"euc-jp", "EUC-JP"}, {"x-euc-jp", "EUC-JP"}, {"iso-2022-jp", "ISO-2022-JP"},
         {"csiso2022jp", "ISO-2022-JP"}, {"euc-kr", "EUC-KR"}, {"ks_c_5601-1987", "EUC-KR"}, {"korean", "EUC-KR"},
-        {"windows-949", "EUC-KR"}, {"cseuckr", "EUC-KR"}, {"gb18030", "GB18030"}, {"gbk", "GB18030"},
+        {"windows-949", "EUC-KR"}, {"cseuckr", "EUC-KR"}, {"uhc", "EUC-KR"}, {"cp949", "EUC-KR"}, {"gb18030", "GB18030"}, {"gbk", "GB18030"},
         {"gb2312", "GB18030"}, {"x-gbk", "GB18030"}, {"cp936", "GB18030"}, {"chinese", "GB18030"},
         {"big5", "Big5"}, {"big5-hkscs", "Big5"}, {"cn-big5", "Big5"}, {"x-x-big5", "Big5"}, {"csbig5", "Big5"},
     };

@@ -27,6 +27,13 @@ std::optional<QString> decodeExactly(QByteArrayView bytes, const FileFormat& f)
     if (!converter.isValid())
         return std::nullopt;
     QString text = converter.decode(body);
+    // The edit control holds UTF-8, which has no form for half a surrogate pair.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return std::nullopt;
+    }
     if (converter.encode(text) != body)
         return std::nullopt;
     return text;

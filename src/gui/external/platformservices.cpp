@@ -4,10 +4,12 @@
 #include "httppreviewserver.h"
 #include "hunspellprovider.h"
 #include "programstarter.h"
+#include "uchardetguesser.h"
 #include "xdowindowdriver.h"
 
 #include "app/session.h"
 #include "app/subsystems.h"
+#include "documents/documentsstate.h"
 #include "interfaces/externalservices.h"
 
 #include <QGuiApplication>
@@ -31,6 +33,7 @@ struct PlatformServices {
     NoWindowDriver noWindows;
     HunspellProvider spelling;
     HttpPreviewServer previewServer;
+    UchardetGuesser charsets;
 };
 
 } // namespace
@@ -50,4 +53,5 @@ void installPlatformServices(Session& s)
     x.spelling = &p.spelling;
     x.dataDirectory = userDataFolder();
     x.locale = QLocale::system().name();
+    s.subsystems().documents().guesser = &p.charsets;
 }
