@@ -35,6 +35,44 @@ void BM_LexMegabyte(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * page.size());
 }
 
+// About a megabyte of style sheet or of script inside one element, CR LF line ends.
+QByteArray megabyteElement(bool script)
+{
+    QByteArray page = script ? "<html><head><script type=\"text/javascript\">\r\n" : "<html><head><style>\r\n";
+    for (int i = 0; page.size() < (1 << 20) - 256; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        if (script)
+            page += "function f" + n + "(a, b) { return a < b ? `t ${a + " + n + "} end` : \"s\\\"\"; }\r\n"
+                    "var re" + n + " = /<\\/?p[^>]*>/gi, x = 0x1F + 1.5e3 / 2; // note\r\n";
+        else
+            page += "div.c" + n + " > p:hover, #id" + n + " { color: #1e90ff; margin: 0 1.5em -2px 50%; }\r\n"
+                    "/* rule " + n + " */ @media screen and (max-width: 600px) { .m { font: bold 12pt \"Times\" !important } }\r\n";
+    }
+    return page + (script ? "</script></head></html>\r\n" : "</style></head></html>\r\n");
+}
+
+void BM_LexStyleSheetMegabyte(benchmark::State& state)
+{
+    const QByteArray page = megabyteElement(false);
+    std::vector<char> styles(size_t(page.size()));
+    for (auto _ : state) {
+        HtmlLexer::lex(page.constData(), page.size(), {}, styles.data());
+        benchmark::DoNotOptimize(styles.data());
+    }
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
+void BM_LexScriptMegabyte(benchmark::State& state)
+{
+    const QByteArray page = megabyteElement(true);
+    std::vector<char> styles(size_t(page.size()));
+    for (auto _ : state) {
+        HtmlLexer::lex(page.constData(), page.size(), {}, styles.data());
+        benchmark::DoNotOptimize(styles.data());
+    }
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+
 void BM_StyleShownMegabyte(benchmark::State& state)
 {
     benchApplication();
@@ -55,3 +93,5 @@ void BM_StyleShownMegabyte(benchmark::State& state)
 
 BENCHMARK(BM_LexMegabyte)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StyleShownMegabyte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LexStyleSheetMegabyte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LexScriptMegabyte)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include "htmllexer.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace JsLexer {
 
@@ -15,27 +16,39 @@ bool isNameStart(char c) { return isLetter(c) || c == '_' || c == '$' || static_
 bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+// Whether the word is one of the list, looked up by its length and first letter (a name's
+// check is on the path of every identifier).
+bool inList(const char* p, qsizetype n, std::initializer_list<const char*> words)
+{
+    for (const char* w : words)
+        if (w[0] == p[0] && qsizetype(std::strlen(w)) == n && std::memcmp(p, w, size_t(n)) == 0)
+            return true;
+    return false;
+}
+
 bool isKeyword(const char* p, qsizetype n)
 {
-    static const char* const words[] = {
-        "await", "break", "case", "catch", "class", "const", "continue", "debugger", "default", "delete", "do",
-        "else", "export", "extends", "false", "finally", "for", "function", "if", "import", "in", "instanceof",
-        "let", "new", "null", "of", "return", "static", "super", "switch", "this", "throw", "true", "try",
-        "typeof", "undefined", "var", "void", "while", "with", "yield", "async"};
-    for (const char* w : words)
-        if (qsizetype(std::strlen(w)) == n && std::memcmp(p, w, size_t(n)) == 0)
-            return true;
+    if (n < 2 || n > 10 || p[0] < 'a' || p[0] > 'y')
+        return false;
+    switch (n) {
+    case 2: return inList(p, n, {"do", "if", "in", "of"});
+    case 3: return inList(p, n, {"for", "let", "new", "try", "var"});
+    case 4: return inList(p, n, {"case", "else", "null", "this", "true", "void", "with"});
+    case 5: return inList(p, n, {"await", "break", "catch", "class", "const", "false", "super", "throw", "while", "yield", "async"});
+    case 6: return inList(p, n, {"delete", "export", "import", "return", "static", "switch", "typeof"});
+    case 7: return inList(p, n, {"default", "extends", "finally"});
+    case 8: return inList(p, n, {"continue", "debugger", "function"});
+    case 9: return inList(p, n, {"undefined"});
+    case 10: return inList(p, n, {"instanceof"});
+    }
     return false;
 }
 
 // Keywords after which an operand follows (so a "/" starts a regular expression).
 bool takesOperand(const char* p, qsizetype n)
 {
-    for (const char* w : {"return", "typeof", "instanceof", "in", "of", "new", "delete", "void", "throw", "case",
-                          "do", "else", "yield", "await"})
-        if (qsizetype(std::strlen(w)) == n && std::memcmp(p, w, size_t(n)) == 0)
-            return true;
-    return false;
+    return inList(p, n, {"return", "typeof", "instanceof", "in", "of", "new", "delete", "void", "throw", "case", "do",
+                         "else", "yield", "await"});
 }
 
 // The length of a number at p: 12, 1.5e-3, .5, 0x1F, 0b101, 1_000, 10n.
