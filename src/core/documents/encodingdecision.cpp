@@ -16,6 +16,7 @@ QString reasonText(EncodingDecision::Reason r)
     case EncodingDecision::Reason::Detected: return QStringLiteral("detected");
     case EncodingDecision::Reason::Chosen: return QStringLiteral("chosen");
     case EncodingDecision::Reason::Saved: return QStringLiteral("as saved");
+    case EncodingDecision::Reason::Recovered: return QStringLiteral("recovered");
     }
     return {};
 }

@@ -18,6 +18,7 @@ struct EncodingDecision {
         Detected,        // the charset detector
         Chosen,          // Reopen with Encoding or Save with Encoding
         Saved,           // a save had to change the encoding (to UTF-8, to keep every character)
+        Recovered,       // the recovery journal's record of it
     };
     FileFormat format;
     Reason reason = Reason::NewPage;

@@ -85,7 +85,10 @@ int restoreEntry(Session& s, const QString& entryPath)
     window->textbox().setText(QString::fromUtf8(entry->text));
     window->dialogcontrol().FileName = entry->fileName;
     window->setCaption(entry->caption);
-    s.subsystems().documents().setFormat(index, entry->format);
+    EncodingDecision recovered;
+    recovered.format = entry->format;
+    recovered.reason = EncodingDecision::Reason::Recovered;
+    s.subsystems().documents().setDecision(index, recovered);
     s.setModified(index, true);
     if (!entry->fileName.isEmpty())
         s.controls().setEnabled("mnuSave", true);

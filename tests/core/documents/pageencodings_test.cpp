@@ -5,7 +5,11 @@
 #include "documents/documentsstate.h"
 #include "documents/encodingdecision.h"
 #include "documents/recoveryentry.h"
+#include "documents/recoveryjournal.h"
+#include "documents/startuprecovery.h"
 #include "interfaces/charsetguesser.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/formmodel.h"
 #include "interfaces/messagebox.h"
 
 #include "app/controlname.h"
@@ -356,6 +360,37 @@ TEST(PageEncodings, RecoveryEntriesKeepTheEncoding)
         EXPECT_EQ(back->format.byteOrderMark, listed.format.byteOrderMark) << listed.label.toStdString();
         EXPECT_TRUE(back->format.bareLineFeeds);
     }
+}
+
+// Unsaved work in a Shift_JIS page comes back from the journal after a crash as Shift_JIS:
+// the status field says so, and the save writes Shift_JIS.
+TEST(PageEncodings, RecoveredDocumentIsSavedInItsEncoding)
+{
+    QTemporaryDir data;
+    const QString root = data.filePath("recovery");
+    const QString path = data.filePath("sjis.htm");
+    writeBytes(path, "<meta charset=shift_jis>\r\n<P>\x82\xA0</P>\r\n");
+    {
+        TestSession t;
+        t.start();
+        RecoveryJournal& journal = t.s().subsystems().recoveryJournal();
+        ASSERT_TRUE(journal.start(root));
+        openFile(t, path);
+        t.text().setSelStart(t.text().length());
+        t.text().setSelText(QString::fromUtf8("\u3044"));
+        t.s().markActiveModified();
+        journal.noteChanged(*t.s().activeDocument());
+        journal.update();
+    } // ends without a clean Exit
+    TestSession t;
+    t.start();
+    ASSERT_TRUE(t.s().subsystems().recoveryJournal().start(root));
+    t.shell.onForm("Recoveryform", [](FormModel& f) { static_cast<RecoveryForm&>(f).recoverAll(); });
+    ASSERT_EQ(runStartupRecovery(t.s()), QStringList{path});
+    t.s().documentActivated(*t.s().openDocuments().at(0));
+    EXPECT_EQ(field(t), "Shift_JIS (recovered)");
+    t.run("mnuSave");
+    EXPECT_EQ(readBytes(path), "<meta charset=shift_jis>\r\n<P>\x82\xA0</P>\r\n\x82\xA2\r\n");
 }
 
 } // namespace
