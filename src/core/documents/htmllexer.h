@@ -46,6 +46,11 @@ enum Style : char {
 // The edit control's own styles begin at 32.
 static_assert(StyleCount <= 32);
 
+// Whether a style belongs to a SCRIPT element's or on*= value's JavaScript, or to a STYLE
+// element's or style= value's CSS (in a value, the quotes are QuotedValue).
+inline bool isJavaScript(char style) { return style == ScriptText || (style >= JsKeyword && style <= JsOperator); }
+inline bool isCss(char style) { return style == StyleText || (style >= CssSelector && style <= CssImportant); }
+
 // Where the lexer stands between two bytes.
 struct State {
     enum Mode : std::uint8_t {

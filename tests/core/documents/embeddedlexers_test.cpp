@@ -144,6 +144,24 @@ TEST(EmbeddedLexers, HandOverAndTakeBackAtTheEndTag)
     }
 }
 
+// Every style a lexer writes belongs to its language, so readers of the styles can tell
+// script and style sheet from markup.
+TEST(EmbeddedLexers, StylesTellTheirLanguage)
+{
+    const QByteArray page = "<style>p { a: 1px #fff 'x' !important } @media x {} /* c */</style>"
+                            "<script>var r = /x/g, s = `t${1}` + 'q' + 2; // c\n</script>";
+    std::string styles(size_t(page.size()), '\0');
+    HtmlLexer::lex(page.constData(), page.size(), {}, styles.data());
+    const qsizetype styleEnd = page.indexOf("</style>"), scriptStart = page.indexOf("<script>") + 8,
+                    scriptEnd = page.indexOf("</script>");
+    for (qsizetype i = 7; i < styleEnd; ++i)
+        EXPECT_TRUE(HtmlLexer::isCss(styles[size_t(i)]) && !HtmlLexer::isJavaScript(styles[size_t(i)])) << i;
+    for (qsizetype i = scriptStart; i < scriptEnd; ++i)
+        EXPECT_TRUE(HtmlLexer::isJavaScript(styles[size_t(i)]) && !HtmlLexer::isCss(styles[size_t(i)])) << i;
+    for (qsizetype i : {qsizetype(0), styleEnd, scriptEnd})
+        EXPECT_FALSE(HtmlLexer::isCss(styles[size_t(i)]) || HtmlLexer::isJavaScript(styles[size_t(i)]));
+}
+
 QByteArray fixture(const char* name)
 {
     QFile f(QStringLiteral(TAGLOOM_FIXTURES_DIR "/documents/lexer/") + QLatin1String(name));
