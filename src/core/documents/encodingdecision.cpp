@@ -1,7 +1,9 @@
 #include "encodingdecision.h"
 
+#include "charsetconverter.h"
 #include "charsets.h"
 #include "metacharset.h"
+#include "windows1252.h"
 
 namespace {
 
@@ -34,6 +36,25 @@ FileFormat utf16(const char* name)
 bool trustedGuess(const FileFormat& f)
 {
     return f.encoding == FileFormat::Encoding::Other && f.charset != "ISO-8859-15" && !f.charset.startsWith("UTF-16");
+}
+
+bool isSingleByte(const FileFormat& f)
+{
+    return f.charset.startsWith("windows-") || f.charset.startsWith("ISO-8859-") || f.charset.startsWith("KOI8-");
+}
+
+// Whether a single-byte encoding reads the bytes as Windows-1252 does: then the detector
+// changes nothing the user sees, and the page keeps the rule it has always had (under which,
+// say, a euro sign typed later still fits).
+bool readsLikeWindows1252(QByteArrayView bytes, const FileFormat& f)
+{
+    const QString text = CharsetConverter(f.charset).decode(bytes);
+    if (text.size() != bytes.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (text[i].unicode() != Windows1252::characterOf(static_cast<unsigned char>(bytes[i])))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -104,7 +125,7 @@ EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const s
     }
     if (partRule.encoding != FileFormat::Encoding::Utf8 && guess) {
         const std::optional<FileFormat> guessed = Charsets::formatForLabel(guess());
-        if (guessed && trustedGuess(*guessed)) {
+        if (guessed && trustedGuess(*guessed) && !(isSingleByte(*guessed) && readsLikeWindows1252(head, *guessed))) {
             d.format = *guessed;
             d.format.bareLineFeeds = partRule.bareLineFeeds;
             d.reason = EncodingDecision::Reason::Detected;

@@ -34,7 +34,8 @@ namespace EncodingRules {
 // The decision before the text is converted. head: the file's first bytes (at least
 // MetaCharset::ScanBytes when the file has them); partRule: the format the UTF-8 or
 // Windows-1252 rule gives the whole file; guess: asks the detector (called only when the
-// bytes are not UTF-8 and the page declares nothing).
+// bytes are not UTF-8 and the page declares nothing). A single-byte encoding the detector
+// names that reads head as Windows-1252 does is not taken.
 EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const std::function<QByteArray()>& guess);
 
 // The decision when a converted encoding did not read the bytes back exactly: the UTF-8 or

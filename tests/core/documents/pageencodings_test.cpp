@@ -108,6 +108,8 @@ TEST(PageEncodings, DecisionTable)
         {"detected cyrillic", "<P>\xCF\xF0\xE8\xE2\xE5\xF2", "WINDOWS-1251", "windows-1251", R::Detected, true, ""},
         {"detected japanese", "<P>\x82\xA0\x82\xA2", "SHIFT_JIS", "Shift_JIS", R::Detected, true, ""},
         {"detected western", "<P>caf\xE9", "ISO-8859-1", "windows-1252", R::Windows1252Rule, true, ""},
+        {"detected, reads alike", "<P>caf\xE9", "ISO-8859-2", "windows-1252", R::Windows1252Rule, true, ""},
+        {"detected, reads otherwise", "<P>\xE8\xB9", "ISO-8859-2", "ISO-8859-2", R::Detected, true, ""},
         {"detector unsure", "<P>caf\xE9", "", "windows-1252", R::Windows1252Rule, true, ""},
         {"not the declared bytes", "<meta charset=shift_jis><P>\x82\xFF", "", "windows-1252", R::Windows1252Rule, false,
          "does not read it back"},
