@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string styles(size_t(page.size()), '\0');
     const HtmlLexer::State after = HtmlLexer::lex(page.constData(), page.size(), {}, styles.data());
     FUZZ_CHECK(after == HtmlLexer::State{});
-    FUZZ_CHECK(styles.substr(styles.size() - 3) == std::string({HtmlLexer::Delimiter, HtmlLexer::TagName, HtmlLexer::Delimiter}));
+    FUZZ_CHECK(styles.substr(styles.size() - 3) ==
+               std::string({HtmlLexer::Delimiter, HtmlLexer::TagName, HtmlLexer::Delimiter}));
     return 0;
 }

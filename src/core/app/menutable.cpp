@@ -63,10 +63,10 @@ std::vector<MenuEntry> buildTable()
     for (int i = 0; i < 4; ++i)
         b.item(arrayName("mnuLastFile", i), " ");
     b.sep().item("mnuExit", "E&xit");
-    b.sep().sub("mnuReopenEncoding", "Reopen with E&ncoding");
+    b.sep().sub("mnuReopenEncoding", "&Reopen with Encoding");
     for (size_t i = 0; i < Charsets::listed().size(); ++i)
         b.item(arrayName("mnuReopenEncoded", int(i)), Charsets::listed()[i].label);
-    b.in("mnuFile").sub("mnuSaveEncoding", "Save with Encodin&g");
+    b.in("mnuFile").sub("mnuSaveEncoding", "Save &with Encoding");
     for (size_t i = 0; i < Charsets::listed().size(); ++i)
         b.item(arrayName("mnuSaveEncoded", int(i)), Charsets::listed()[i].label);
 

@@ -19,7 +19,7 @@ QByteArray byteOrderMark(const FileFormat& format);
 std::optional<QString> decodeExactly(QByteArrayView bytes, const FileFormat& format);
 
 struct Encoded {
-    QByteArray bytes;          // the mark and the text, complete only when the text is held
+    QByteArray bytes;           // the mark and the text, complete only when the text is held
     qsizetype firstUnheld = -1; // the first character the encoding cannot hold, or -1
 };
 // A text (line ends as the file takes them) to the file's bytes.

@@ -14,10 +14,10 @@ namespace CssLexer {
 struct State {
     enum Mode : std::uint8_t { Selector, Property, Value, AtRule, Comment, String };
     Mode mode = Selector;
-    Mode resume = Selector;   // where a comment or string goes back to
-    char quote = 0;           // in a string: its quote
-    std::uint8_t groups = 0;  // open blocks of grouping at-rules (@media) around the rules
-    bool groupingRule = false; // in an at-rule's prelude: whether its block holds rules
+    Mode resume = Selector;        // where a comment or string goes back to
+    char quote = 0;                // in a string: its quote
+    std::uint8_t groups = 0;       // open blocks of grouping at-rules (@media) around the rules
+    bool groupingRule = false;     // in an at-rule's prelude: whether its block holds rules
     bool declarationsOnly = false; // a style= value: declarations, no selectors or blocks
     bool operator==(const State&) const = default;
 

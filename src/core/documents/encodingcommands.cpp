@@ -42,8 +42,9 @@ void runReopenWithEncoding(Session& s, int listedIndex)
     const QString path = window->dialogcontrol().FileName;
     const QString label = listed[size_t(listedIndex)].label;
     if (path.isEmpty()) {
-        tell(s, QStringLiteral("This document has not been saved to a file, so there is nothing to reopen as %1.")
-                    .arg(label),
+        tell(s,
+             QStringLiteral("This document has not been saved to a file, so there is nothing to reopen as %1.")
+                 .arg(label),
              Msg::Information);
         return;
     }
@@ -54,7 +55,8 @@ void runReopenWithEncoding(Session& s, int listedIndex)
         return;
     DocumentsState& state = s.subsystems().documents();
     s.shell().setBusyPointer(true);
-    const DocumentFile::ReadResult read = DocumentFile::readAs(path, listed[size_t(listedIndex)].format, state.maxOpenBytes);
+    const DocumentFile::ReadResult read =
+        DocumentFile::readAs(path, listed[size_t(listedIndex)].format, state.maxOpenBytes);
     s.shell().setBusyPointer(false);
     if (!read.ok) {
         tell(s, read.error, Msg::Exclamation);
@@ -63,7 +65,8 @@ void runReopenWithEncoding(Session& s, int listedIndex)
     EditBuffer& box = window->textbox();
     bool transferred = true;
     s.shell().setBusyPointer(true);
-    box.setTextUtf8(read.utf8Size, [&](const EditBuffer::Utf8Sink& sink) { transferred = DocumentFile::transfer(read, sink); });
+    box.setTextUtf8(read.utf8Size,
+                    [&](const EditBuffer::Utf8Sink& sink) { transferred = DocumentFile::transfer(read, sink); });
     s.shell().setBusyPointer(false);
     if (!transferred) {
         // What was read may be incomplete: nothing of it counts as the saved file.

@@ -10,15 +10,24 @@ namespace {
 QString reasonText(EncodingDecision::Reason r)
 {
     switch (r) {
-    case EncodingDecision::Reason::NewPage: return QStringLiteral("new page");
-    case EncodingDecision::Reason::Utf8Rule: return QStringLiteral("valid UTF-8");
-    case EncodingDecision::Reason::Windows1252Rule: return QStringLiteral("not valid UTF-8");
-    case EncodingDecision::Reason::ByteOrderMark: return QStringLiteral("byte order mark");
-    case EncodingDecision::Reason::Meta: return QStringLiteral("meta charset");
-    case EncodingDecision::Reason::Detected: return QStringLiteral("detected");
-    case EncodingDecision::Reason::Chosen: return QStringLiteral("chosen");
-    case EncodingDecision::Reason::Saved: return QStringLiteral("as saved");
-    case EncodingDecision::Reason::Recovered: return QStringLiteral("recovered");
+    case EncodingDecision::Reason::NewPage:
+        return QStringLiteral("new page");
+    case EncodingDecision::Reason::Utf8Rule:
+        return QStringLiteral("valid UTF-8");
+    case EncodingDecision::Reason::Windows1252Rule:
+        return QStringLiteral("not valid UTF-8");
+    case EncodingDecision::Reason::ByteOrderMark:
+        return QStringLiteral("byte order mark");
+    case EncodingDecision::Reason::Meta:
+        return QStringLiteral("meta charset");
+    case EncodingDecision::Reason::Detected:
+        return QStringLiteral("detected");
+    case EncodingDecision::Reason::Chosen:
+        return QStringLiteral("chosen");
+    case EncodingDecision::Reason::Saved:
+        return QStringLiteral("as saved");
+    case EncodingDecision::Reason::Recovered:
+        return QStringLiteral("recovered");
     }
     return {};
 }
@@ -103,7 +112,7 @@ EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const s
     }
     d.format = partRule;
     d.reason = partRule.encoding == FileFormat::Encoding::Utf8 ? EncodingDecision::Reason::Utf8Rule
-                                                                : EncodingDecision::Reason::Windows1252Rule;
+                                                               : EncodingDecision::Reason::Windows1252Rule;
     if (!d.declared.isEmpty()) {
         std::optional<FileFormat> named = Charsets::formatForLabel(d.declared);
         // A page read byte by byte cannot be UTF-16: browsers take that label for UTF-8.
@@ -139,11 +148,12 @@ EncodingDecision fallBack(const EncodingDecision& first, const FileFormat& partR
     EncodingDecision d;
     d.format = partRule;
     d.reason = partRule.encoding == FileFormat::Encoding::Utf8 ? EncodingDecision::Reason::Utf8Rule
-                                                                : EncodingDecision::Reason::Windows1252Rule;
+                                                               : EncodingDecision::Reason::Windows1252Rule;
     d.declared = first.declared;
     d.problem = QStringLiteral("%1 does not read it back byte for byte").arg(Charsets::displayName(first.format));
     if (first.reason == EncodingDecision::Reason::Meta)
-        d.problem = QStringLiteral("the page declares \"%1\", but %2").arg(QString::fromLatin1(first.declared), d.problem);
+        d.problem =
+            QStringLiteral("the page declares \"%1\", but %2").arg(QString::fromLatin1(first.declared), d.problem);
     return d;
 }
 

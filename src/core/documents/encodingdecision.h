@@ -14,11 +14,11 @@ struct EncodingDecision {
         Utf8Rule,        // valid UTF-8
         Windows1252Rule, // not valid UTF-8, nothing else fitted
         ByteOrderMark,
-        Meta,            // the page's meta charset
-        Detected,        // the charset detector
-        Chosen,          // Reopen with Encoding or Save with Encoding
-        Saved,           // a save had to change the encoding (to UTF-8, to keep every character)
-        Recovered,       // the recovery journal's record of it
+        Meta,      // the page's meta charset
+        Detected,  // the charset detector
+        Chosen,    // Reopen with Encoding or Save with Encoding
+        Saved,     // a save had to change the encoding (to UTF-8, to keep every character)
+        Recovered, // the recovery journal's record of it
     };
     FileFormat format;
     Reason reason = Reason::NewPage;

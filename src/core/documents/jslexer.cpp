@@ -9,12 +9,27 @@ namespace JsLexer {
 
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 // Names may hold any byte of a UTF-8 or single-byte letter.
-bool isNameStart(char c) { return isLetter(c) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80; }
-bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
-bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool isNameStart(char c)
+{
+    return isLetter(c) || c == '_' || c == '$' || static_cast<unsigned char>(c) >= 0x80;
+}
+bool isNameChar(char c)
+{
+    return isNameStart(c) || isDigit(c);
+}
+bool isLineEnd(char c)
+{
+    return c == '\n' || c == '\r';
+}
 
 // Whether the word is one of the list, looked up by its length and first letter (a name's
 // check is on the path of every identifier).
@@ -31,15 +46,25 @@ bool isKeyword(const char* p, qsizetype n)
     if (n < 2 || n > 10 || p[0] < 'a' || p[0] > 'y')
         return false;
     switch (n) {
-    case 2: return inList(p, n, {"do", "if", "in", "of"});
-    case 3: return inList(p, n, {"for", "let", "new", "try", "var"});
-    case 4: return inList(p, n, {"case", "else", "null", "this", "true", "void", "with"});
-    case 5: return inList(p, n, {"await", "break", "catch", "class", "const", "false", "super", "throw", "while", "yield", "async"});
-    case 6: return inList(p, n, {"delete", "export", "import", "return", "static", "switch", "typeof"});
-    case 7: return inList(p, n, {"default", "extends", "finally"});
-    case 8: return inList(p, n, {"continue", "debugger", "function"});
-    case 9: return inList(p, n, {"undefined"});
-    case 10: return inList(p, n, {"instanceof"});
+    case 2:
+        return inList(p, n, {"do", "if", "in", "of"});
+    case 3:
+        return inList(p, n, {"for", "let", "new", "try", "var"});
+    case 4:
+        return inList(p, n, {"case", "else", "null", "this", "true", "void", "with"});
+    case 5:
+        return inList(
+            p, n, {"await", "break", "catch", "class", "const", "false", "super", "throw", "while", "yield", "async"});
+    case 6:
+        return inList(p, n, {"delete", "export", "import", "return", "static", "switch", "typeof"});
+    case 7:
+        return inList(p, n, {"default", "extends", "finally"});
+    case 8:
+        return inList(p, n, {"continue", "debugger", "function"});
+    case 9:
+        return inList(p, n, {"undefined"});
+    case 10:
+        return inList(p, n, {"instanceof"});
     }
     return false;
 }
@@ -47,15 +72,17 @@ bool isKeyword(const char* p, qsizetype n)
 // Keywords after which an operand follows (so a "/" starts a regular expression).
 bool takesOperand(const char* p, qsizetype n)
 {
-    return inList(p, n, {"return", "typeof", "instanceof", "in", "of", "new", "delete", "void", "throw", "case", "do",
-                         "else", "yield", "await"});
+    return inList(p, n,
+                  {"return", "typeof", "instanceof", "in", "of", "new", "delete", "void", "throw", "case", "do", "else",
+                   "yield", "await"});
 }
 
 // The length of a number at p: 12, 1.5e-3, .5, 0x1F, 0b101, 1_000, 10n.
 qsizetype numberLength(const char* p, qsizetype n)
 {
     qsizetype i = 0;
-    if (n >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X' || p[1] == 'b' || p[1] == 'B' || p[1] == 'o' || p[1] == 'O')) {
+    if (n >= 2 && p[0] == '0' &&
+        (p[1] == 'x' || p[1] == 'X' || p[1] == 'b' || p[1] == 'B' || p[1] == 'o' || p[1] == 'O')) {
         i = 2;
         while (i < n && (isDigit(p[i]) || isLetter(p[i]) || p[i] == '_'))
             ++i;

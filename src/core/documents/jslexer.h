@@ -16,10 +16,10 @@ namespace JsLexer {
 struct State {
     enum Mode : std::uint8_t { Code, LineComment, BlockComment, SingleQuoted, DoubleQuoted, Template, Regex };
     Mode mode = Code;
-    bool operandNext = true;          // a "/" here starts a regular expression
-    bool inClass = false;             // in a regular expression: inside [...]
-    std::uint8_t templateBraces = 0;  // in code inside a template's ${...}: open braces, the first included
-    std::uint8_t outerBraces = 0;     // in a template inside a ${...}: the outer one's templateBraces
+    bool operandNext = true;         // a "/" here starts a regular expression
+    bool inClass = false;            // in a regular expression: inside [...]
+    std::uint8_t templateBraces = 0; // in code inside a template's ${...}: open braces, the first included
+    std::uint8_t outerBraces = 0;    // in a template inside a ${...}: the outer one's templateBraces
     bool operator==(const State&) const = default;
 };
 

@@ -14,7 +14,9 @@ namespace {
 // (keyword, name, number, string, template, regex, comment, operator).
 char letter(char style)
 {
-    static const char letters[] = ".<TAVUECDSY" "s@pvnhqc!" "kiN'`/#o";
+    static const char letters[] = ".<TAVUECDSY"
+                                  "s@pvnhqc!"
+                                  "kiN'`/#o";
     return letters[int(style)];
 }
 

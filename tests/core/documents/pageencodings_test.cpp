@@ -26,9 +26,18 @@ QByteArray utf16(const QString& text, bool bigEndian)
     return QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") + QByteArray(e.encode(text));
 }
 
-DocumentsState& documents(TestSession& t) { return t.s().subsystems().documents(); }
-FileFormat formatOf(TestSession& t) { return documents(t).formatOf(t.s().ActiveDocument); }
-QString field(TestSession& t) { return t.s().controls().caption(DocumentsState::EncodingField); }
+DocumentsState& documents(TestSession& t)
+{
+    return t.s().subsystems().documents();
+}
+FileFormat formatOf(TestSession& t)
+{
+    return documents(t).formatOf(t.s().ActiveDocument);
+}
+QString field(TestSession& t)
+{
+    return t.s().controls().caption(DocumentsState::EncodingField);
+}
 
 // The detector's answer, and whether it was asked.
 struct FixedGuesser : CharsetGuesser {
@@ -81,7 +90,7 @@ TEST(PageEncodings, DecisionTable)
         QByteArray guess;   // the detector's answer
         QByteArray charset; // what the page is read as
         EncodingDecision::Reason reason;
-        bool asked;         // whether the detector was asked
+        bool asked;          // whether the detector was asked
         const char* problem; // part of the reported disagreement, "" for none
     };
     using R = EncodingDecision::Reason;
@@ -99,10 +108,12 @@ TEST(PageEncodings, DecisionTable)
          "Shift_JIS", R::Meta, false, ""},
         {"meta on valid utf-8", "<meta charset=koi8-r><P>\xC3\xA9", "", "KOI8-R", R::Meta, false, ""},
         {"latin1 label", "<meta charset=latin1><P>\xE9", "", "windows-1252", R::Meta, false, ""},
-        {"meta in a comment", "<!-- <meta charset=koi8-r> --><P>\xE9", "", "windows-1252", R::Windows1252Rule, true, ""},
-        {"meta past 1024 bytes", pad + "<meta charset=koi8-r><P>\xE9", "", "windows-1252", R::Windows1252Rule, true, ""},
-        {"utf-8 declared, bytes not", "<meta charset=utf-8><P>\xE9", "KOI8-R", "windows-1252", R::Windows1252Rule, false,
-         "not valid UTF-8"},
+        {"meta in a comment", "<!-- <meta charset=koi8-r> --><P>\xE9", "", "windows-1252", R::Windows1252Rule, true,
+         ""},
+        {"meta past 1024 bytes", pad + "<meta charset=koi8-r><P>\xE9", "", "windows-1252", R::Windows1252Rule, true,
+         ""},
+        {"utf-8 declared, bytes not", "<meta charset=utf-8><P>\xE9", "KOI8-R", "windows-1252", R::Windows1252Rule,
+         false, "not valid UTF-8"},
         {"unknown label", "<meta charset=klingon><P>\xE9", "", "windows-1252", R::Windows1252Rule, false,
          "does not know"},
         {"detected cyrillic", "<P>\xCF\xF0\xE8\xE2\xE5\xF2", "WINDOWS-1251", "windows-1251", R::Detected, true, ""},
@@ -115,7 +126,8 @@ TEST(PageEncodings, DecisionTable)
          "does not read it back"},
         {"half a surrogate pair", QByteArray("\xFF\xFE<\0\x00\xD8", 6), "", "windows-1252", R::Windows1252Rule, false,
          "does not read it back"},
-        {"odd utf-16", QByteArray("\xFF\xFE<\0P", 5), "", "windows-1252", R::Windows1252Rule, false, "does not read it back"},
+        {"odd utf-16", QByteArray("\xFF\xFE<\0P", 5), "", "windows-1252", R::Windows1252Rule, false,
+         "does not read it back"},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {
@@ -144,22 +156,38 @@ TEST(PageEncodings, DecisionTable)
 QString sampleFor(const QByteArray& charset)
 {
     static const std::pair<const char*, const char*> samples[] = {
-        {"windows-1250", "\u017Elu\u0165ou\u010Dk\u00FD"}, {"windows-1251", "\u041F\u0440\u0438\u0432\u0435\u0442"},
-        {"windows-1252", "caf\u00E9 \u20AC"}, {"windows-1253", "\u0393\u03B5\u03B9\u03AC"},
-        {"windows-1254", "\u011F\u00FC\u015F\u0131"}, {"windows-1255", "\u05E9\u05DC\u05D5\u05DD"},
-        {"windows-1256", "\u0645\u0631\u062D\u0628\u0627"}, {"windows-1257", "\u0101\u010D\u0113\u0123"},
-        {"windows-1258", "Vi\u00EA\u0323t"}, {"ISO-8859-1", "caf\u00E9 \u00BD"},
-        {"ISO-8859-2", "\u017Elu\u0165ou\u010Dk\u00FD"}, {"ISO-8859-3", "\u0127\u0109\u011D"},
-        {"ISO-8859-4", "\u0101\u0113\u012B"}, {"ISO-8859-5", "\u041F\u0440\u0438"},
-        {"ISO-8859-6", "\u0645\u0631\u062D"}, {"ISO-8859-7", "\u0393\u03B5\u03B9"},
-        {"ISO-8859-8", "\u05E9\u05DC\u05D5\u05DD"}, {"ISO-8859-9", "\u011F\u015F\u0131"},
-        {"ISO-8859-10", "\u0101\u0138\u0167"}, {"ISO-8859-11", "\u0E2A\u0E27\u0E31"},
-        {"ISO-8859-13", "\u0101\u201D\u017C"}, {"ISO-8859-14", "\u1E02\u0175\u1E6B"},
-        {"ISO-8859-15", "\u20AC\u0153\u0178"}, {"ISO-8859-16", "\u0219\u021B\u0102\u20AC"},
-        {"KOI8-R", "\u041F\u0440\u0438\u0432\u0435\u0442"}, {"KOI8-U", "\u0404\u0456\u0457\u0491"},
-        {"Shift_JIS", "\u65E5\u672C\u8A9E\u3042\uFF71"}, {"EUC-JP", "\u65E5\u672C\u8A9E\u3042"},
-        {"ISO-2022-JP", "\u65E5\u672C\u8A9E\u3042"}, {"EUC-KR", "\uD55C\uAD6D\uC5B4"},
-        {"GB18030", "\u4E2D\u6587\U0001F600"}, {"Big5", "\u4E2D\u6587\u7E41"},
+        {"windows-1250", "\u017Elu\u0165ou\u010Dk\u00FD"},
+        {"windows-1251", "\u041F\u0440\u0438\u0432\u0435\u0442"},
+        {"windows-1252", "caf\u00E9 \u20AC"},
+        {"windows-1253", "\u0393\u03B5\u03B9\u03AC"},
+        {"windows-1254", "\u011F\u00FC\u015F\u0131"},
+        {"windows-1255", "\u05E9\u05DC\u05D5\u05DD"},
+        {"windows-1256", "\u0645\u0631\u062D\u0628\u0627"},
+        {"windows-1257", "\u0101\u010D\u0113\u0123"},
+        {"windows-1258", "Vi\u00EA\u0323t"},
+        {"ISO-8859-1", "caf\u00E9 \u00BD"},
+        {"ISO-8859-2", "\u017Elu\u0165ou\u010Dk\u00FD"},
+        {"ISO-8859-3", "\u0127\u0109\u011D"},
+        {"ISO-8859-4", "\u0101\u0113\u012B"},
+        {"ISO-8859-5", "\u041F\u0440\u0438"},
+        {"ISO-8859-6", "\u0645\u0631\u062D"},
+        {"ISO-8859-7", "\u0393\u03B5\u03B9"},
+        {"ISO-8859-8", "\u05E9\u05DC\u05D5\u05DD"},
+        {"ISO-8859-9", "\u011F\u015F\u0131"},
+        {"ISO-8859-10", "\u0101\u0138\u0167"},
+        {"ISO-8859-11", "\u0E2A\u0E27\u0E31"},
+        {"ISO-8859-13", "\u0101\u201D\u017C"},
+        {"ISO-8859-14", "\u1E02\u0175\u1E6B"},
+        {"ISO-8859-15", "\u20AC\u0153\u0178"},
+        {"ISO-8859-16", "\u0219\u021B\u0102\u20AC"},
+        {"KOI8-R", "\u041F\u0440\u0438\u0432\u0435\u0442"},
+        {"KOI8-U", "\u0404\u0456\u0457\u0491"},
+        {"Shift_JIS", "\u65E5\u672C\u8A9E\u3042\uFF71"},
+        {"EUC-JP", "\u65E5\u672C\u8A9E\u3042"},
+        {"ISO-2022-JP", "\u65E5\u672C\u8A9E\u3042"},
+        {"EUC-KR", "\uD55C\uAD6D\uC5B4"},
+        {"GB18030", "\u4E2D\u6587\U0001F600"},
+        {"Big5", "\u4E2D\u6587\u7E41"},
     };
     for (const auto& [name, sample] : samples)
         if (charset == name)
@@ -182,7 +210,8 @@ TEST(PageEncodings, EveryListedEncodingRoundTripsThroughOpenAndSave)
                                      .arg(QString::fromLatin1(charset), QLatin1String(lineEnd), body);
             FileFormat format = listed.format;
             format.bareLineFeeds = lineEnd[1] == 0;
-            const EncodedText encoded = encodeDocument(QString(page).replace("\n", "\r\n").replace("\r\r", "\r"), format);
+            const EncodedText encoded =
+                encodeDocument(QString(page).replace("\n", "\r\n").replace("\r\r", "\r"), format);
             ASSERT_FALSE(encoded.fellBackToUtf8);
 
             TestSession t;
@@ -248,7 +277,8 @@ TEST(PageEncodings, UnencodableCharacterStopsTheSaveAndOffersUtf8)
 
     t.shell.answerNextMessage(Msg::Yes);
     t.run("mnuSave");
-    EXPECT_EQ(readBytes(path), QByteArray("<meta charset=iso-8859-2>\r\n<P>\xC4\x85\xE4\xB8\xAD\xF0\x9F\x98\x80</P>\r\n"));
+    EXPECT_EQ(readBytes(path),
+              QByteArray("<meta charset=iso-8859-2>\r\n<P>\xC4\x85\xE4\xB8\xAD\xF0\x9F\x98\x80</P>\r\n"));
     EXPECT_EQ(formatOf(t).encoding, FileFormat::Encoding::Utf8);
     // Saved as UTF-8 against its declaration: the status field says so.
     EXPECT_TRUE(field(t).startsWith("UTF-8 (as saved)")) << field(t).toStdString();
