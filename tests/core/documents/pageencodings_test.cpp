@@ -108,6 +108,7 @@ TEST(PageEncodings, DecisionTable)
          "Shift_JIS", R::Meta, false, ""},
         {"meta on valid utf-8", "<meta charset=koi8-r><P>\xC3\xA9", "", "KOI8-R", R::Meta, false, ""},
         {"latin1 label", "<meta charset=latin1><P>\xE9", "", "windows-1252", R::Meta, false, ""},
+        {"windows-1252 declared on utf-8", "<meta charset=windows-1252>\n<P>\xC3\xA9\n", "", "windows-1252", R::Meta, false, ""},
         {"meta in a comment", "<!-- <meta charset=koi8-r> --><P>\xE9", "", "windows-1252", R::Windows1252Rule, true,
          ""},
         {"meta past 1024 bytes", pad + "<meta charset=koi8-r><P>\xE9", "", "windows-1252", R::Windows1252Rule, true,
@@ -149,6 +150,8 @@ TEST(PageEncodings, DecisionTable)
         const DecodedText whole = decodeDocument(c.bytes, &guesser);
         EXPECT_EQ(whole.format, read.format);
         EXPECT_EQ(encodeDocument(whole.text, whole.format).bytes, c.bytes);
+        // The size Open reserves in the edit control is the text's.
+        EXPECT_EQ(read.utf8Size, whole.text.toUtf8().size());
     }
 }
 
