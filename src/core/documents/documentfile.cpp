@@ -84,11 +84,11 @@ ReadResult read(const QString& path, qint64 maxBytes, const CharsetGuesser* gues
     ReadResult r = scanFile(path, maxBytes, scan, sample);
     if (!r.ok)
         return r;
-    const FileFormat partRule = scan.format();
-    r.decision = EncodingRules::decide(sample, partRule, [&] { return guesser ? guesser->guess(sample) : QByteArray(); });
+    const FileFormat byteRule = scan.format();
+    r.decision = EncodingRules::decide(sample, byteRule, [&] { return guesser ? guesser->guess(sample) : QByteArray(); });
     r.format = r.decision.format;
     if (r.format.encoding == FileFormat::Encoding::Other && !checkConverted(r)) {
-        r.decision = EncodingRules::fallBack(r.decision, partRule);
+        r.decision = EncodingRules::fallBack(r.decision, byteRule);
         r.format = r.decision.format;
     }
     if (r.format.encoding != FileFormat::Encoding::Other)

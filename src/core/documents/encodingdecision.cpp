@@ -91,7 +91,7 @@ QString disagreement(const QByteArray& declared, const FileFormat& format)
     return said;
 }
 
-EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const std::function<QByteArray()>& guess)
+EncodingDecision decide(QByteArrayView head, const FileFormat& byteRule, const std::function<QByteArray()>& guess)
 {
     EncodingDecision d;
     d.declared = MetaCharset::find(head);
@@ -102,16 +102,16 @@ EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const s
     } else if (byte(0) == 0xFE && byte(1) == 0xFF) {
         d.format = utf16("UTF-16BE");
         d.reason = EncodingDecision::Reason::ByteOrderMark;
-    } else if (partRule.encoding == FileFormat::Encoding::Utf8 && partRule.byteOrderMark) {
-        d.format = partRule;
+    } else if (byteRule.encoding == FileFormat::Encoding::Utf8 && byteRule.byteOrderMark) {
+        d.format = byteRule;
         d.reason = EncodingDecision::Reason::ByteOrderMark;
     }
     if (d.reason == EncodingDecision::Reason::ByteOrderMark) {
         d.problem = disagreement(d.declared, d.format);
         return d;
     }
-    d.format = partRule;
-    d.reason = partRule.encoding == FileFormat::Encoding::Utf8 ? EncodingDecision::Reason::Utf8Rule
+    d.format = byteRule;
+    d.reason = byteRule.encoding == FileFormat::Encoding::Utf8 ? EncodingDecision::Reason::Utf8Rule
                                                                : EncodingDecision::Reason::Windows1252Rule;
     if (!d.declared.isEmpty()) {
         std::optional<FileFormat> named = Charsets::formatForLabel(d.declared);
@@ -120,7 +120,7 @@ EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const s
             named = FileFormat{};
         if (!named) {
             d.problem = disagreement(d.declared, d.format);
-        } else if (named->encoding == FileFormat::Encoding::Utf8 && partRule.encoding != FileFormat::Encoding::Utf8) {
+        } else if (named->encoding == FileFormat::Encoding::Utf8 && byteRule.encoding != FileFormat::Encoding::Utf8) {
             // Bytes that are not UTF-8 would be lost as UTF-8: the Windows-1252 rule keeps them.
             d.problem = QStringLiteral("the page declares \"%1\", but its bytes are not valid UTF-8")
                             .arg(QString::fromLatin1(d.declared));
@@ -132,22 +132,22 @@ EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const s
         }
         return d;
     }
-    if (partRule.encoding != FileFormat::Encoding::Utf8 && guess) {
+    if (byteRule.encoding != FileFormat::Encoding::Utf8 && guess) {
         const std::optional<FileFormat> guessed = Charsets::formatForLabel(guess());
         if (guessed && trustedGuess(*guessed) && !(isSingleByte(*guessed) && readsLikeWindows1252(head, *guessed))) {
             d.format = *guessed;
-            d.format.bareLineFeeds = partRule.bareLineFeeds;
+            d.format.bareLineFeeds = byteRule.bareLineFeeds;
             d.reason = EncodingDecision::Reason::Detected;
         }
     }
     return d;
 }
 
-EncodingDecision fallBack(const EncodingDecision& first, const FileFormat& partRule)
+EncodingDecision fallBack(const EncodingDecision& first, const FileFormat& byteRule)
 {
     EncodingDecision d;
-    d.format = partRule;
-    d.reason = partRule.encoding == FileFormat::Encoding::Utf8 ? EncodingDecision::Reason::Utf8Rule
+    d.format = byteRule;
+    d.reason = byteRule.encoding == FileFormat::Encoding::Utf8 ? EncodingDecision::Reason::Utf8Rule
                                                                : EncodingDecision::Reason::Windows1252Rule;
     d.declared = first.declared;
     d.problem = QStringLiteral("%1 does not read it back byte for byte").arg(Charsets::displayName(first.format));

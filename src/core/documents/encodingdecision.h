@@ -32,15 +32,15 @@ struct EncodingDecision {
 namespace EncodingRules {
 
 // The decision before the text is converted. head: the file's first bytes (at least
-// MetaCharset::ScanBytes when the file has them); partRule: the format the UTF-8 or
+// MetaCharset::ScanBytes when the file has them); byteRule: the format the UTF-8 or
 // Windows-1252 rule gives the whole file; guess: asks the detector (called only when the
 // bytes are not UTF-8 and the page declares nothing). A single-byte encoding the detector
 // names that reads head as Windows-1252 does is not taken.
-EncodingDecision decide(QByteArrayView head, const FileFormat& partRule, const std::function<QByteArray()>& guess);
+EncodingDecision decide(QByteArrayView head, const FileFormat& byteRule, const std::function<QByteArray()>& guess);
 
 // The decision when a converted encoding did not read the bytes back exactly: the UTF-8 or
 // Windows-1252 rule, with the reason the first choice was dropped.
-EncodingDecision fallBack(const EncodingDecision& first, const FileFormat& partRule);
+EncodingDecision fallBack(const EncodingDecision& first, const FileFormat& byteRule);
 
 // What a declared label says against the format a page is read or written in ("" when they
 // agree or nothing is declared).

@@ -67,7 +67,7 @@ struct Row {
     std::string styles;
 };
 
-TEST(CssLexer, StylesEachPartOfAStyleSheet)
+TEST(CssLexer, StylesEachTokenOfAStyleSheet)
 {
     const Row rows[] = {
         {"p{color:red}", "sYpppppYvvvY"},
@@ -95,7 +95,7 @@ TEST(CssLexer, StylesEachPartOfAStyleSheet)
     EXPECT_EQ(css("a } b: c", CssLexer::State::declarations()), "pYYYpYYv");
 }
 
-TEST(JsLexer, StylesEachPartOfAScript)
+TEST(JsLexer, StylesEachTokenOfAScript)
 {
     const Row rows[] = {
         {"var x = 1;", "kkkSiSoSNo"},
