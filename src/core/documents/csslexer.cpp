@@ -96,6 +96,20 @@ qsizetype importantLength(const char* p, qsizetype n)
     return 0;
 }
 
+// The length of an unquoted url(...) argument at p, up to its ")" or its line's end (a data
+// URL holds ";" and ","), or 0 when it is quoted or empty.
+qsizetype unquotedUrlLength(const char* p, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n && (p[i] == ' ' || p[i] == '\t'))
+        ++i;
+    if (i >= n || p[i] == '"' || p[i] == '\'' || p[i] == ')')
+        return 0;
+    while (i < n && p[i] != ')' && p[i] != '\n' && p[i] != '\r')
+        ++i;
+    return i;
+}
+
 } // namespace
 
 State lex(const char* p, qsizetype n, State s, char* out)
@@ -205,7 +219,15 @@ State lex(const char* p, qsizetype n, State s, char* out)
             } else if (c == '!' && s.mode == State::Value && importantLength(p + i, n - i) > 0) {
                 put(importantLength(p + i, n - i), CssImportant);
             } else if (isNameChar(c)) {
-                put(nameEnd(p, i, n) - i, CssValue);
+                const qsizetype end = nameEnd(p, i, n);
+                const qsizetype url = end < n && p[end] == '(' && equalsLower(p + i, end - i, "url")
+                                          ? unquotedUrlLength(p + end + 1, n - end - 1)
+                                          : 0;
+                put(end - i, CssValue);
+                if (url > 0) {
+                    put(1, StyleText);
+                    put(url, CssString);
+                }
             } else if (c == ';') {
                 put(1, StyleText);
                 s.mode = s.mode == State::Value ? State::Property : State::Selector;

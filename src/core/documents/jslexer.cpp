@@ -246,6 +246,9 @@ State lex(const char* p, qsizetype n, State s, char* out)
                 put(1, JsTemplate);
                 s.templateBraces = 0;
                 s.mode = State::Template;
+            } else if ((c == '+' || c == '-') && i + 1 < n && p[i + 1] == c) {
+                // ++ and -- leave what comes next as it was: "a++ / 2" divides, "x = ++a" too.
+                put(2, JsOperator);
             } else {
                 if (s.templateBraces > 0 && c == '{' && s.templateBraces < 255)
                     ++s.templateBraces;
