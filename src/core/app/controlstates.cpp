@@ -14,6 +14,8 @@ ControlStates::ControlStates()
     static const char* const quickTags[] = {"C", "B", "I", "E", "H1", "2", "3", "4", "5", "6"};
     for (int i = 0; i < 10; ++i)
         m_states.insert(arrayName("Thebutton2", i), {QString::fromLatin1(quickTags[i]), true, false});
+    // The status strip's field naming the active document's encoding.
+    m_states.insert(QStringLiteral("EncodingField"), {});
 }
 
 void ControlStates::update(const QString& name, const State& state)

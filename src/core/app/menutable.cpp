@@ -2,6 +2,8 @@
 
 #include "controlname.h"
 
+#include "documents/charsets.h"
+
 namespace {
 
 struct Builder {
@@ -61,6 +63,12 @@ std::vector<MenuEntry> buildTable()
     for (int i = 0; i < 4; ++i)
         b.item(arrayName("mnuLastFile", i), " ");
     b.sep().item("mnuExit", "E&xit");
+    b.sep().sub("mnuReopenEncoding", "&Reopen with Encoding");
+    for (size_t i = 0; i < Charsets::listed().size(); ++i)
+        b.item(arrayName("mnuReopenEncoded", int(i)), Charsets::listed()[i].label);
+    b.in("mnuFile").sub("mnuSaveEncoding", "Save &with Encoding");
+    for (size_t i = 0; i < Charsets::listed().size(); ++i)
+        b.item(arrayName("mnuSaveEncoded", int(i)), Charsets::listed()[i].label);
 
     b.title("mnuEdit", "&Edit", false)
         .item("mnuUndo", "&Undo", "Ctrl+Z")

@@ -1,18 +1,35 @@
 #include "documentcodec.h"
 
+#include "convertedtext.h"
 #include "documentstream.h"
+#include "encodingdecision.h"
 #include "windows1252.h"
+
+#include "interfaces/charsetguesser.h"
 
 #include <QStringDecoder>
 
-DecodedText decodeDocument(const QByteArray& raw)
+DecodedText decodeDocument(const QByteArray& raw, const CharsetGuesser* guesser)
 {
     DocumentStream::FormatScan scan;
     scan.feed(raw.constData(), raw.size());
     DecodedText out;
-    out.format = scan.format();
+    const EncodingDecision decision = EncodingRules::decide(raw, scan.format(), [&] {
+        return guesser ? guesser->guess(raw) : QByteArray();
+    });
+    out.format = decision.format;
+    if (out.format.encoding == FileFormat::Encoding::Other) {
+        if (std::optional<QString> text = ConvertedText::decodeExactly(raw, out.format)) {
+            out.format.bareLineFeeds = ConvertedText::bareLineFeedsOnly(*text);
+            if (out.format.bareLineFeeds)
+                text->replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+            out.text = *text;
+            return out;
+        }
+        out.format = scan.format();
+    }
     QByteArray utf8;
-    utf8.reserve(scan.utf8Size());
+    utf8.reserve(scan.utf8SizeAs(out.format));
     DocumentStream::Decoder decoder(out.format, [&utf8](const char* data, qsizetype size) { utf8.append(data, size); });
     decoder.feed(raw.constData(), raw.size());
     decoder.finish();
@@ -46,6 +63,22 @@ FileFormat formatToWrite(const FileFormat& format, bool windows1252Holds, bool* 
 EncodedText encodeDocument(const QString& text, const FileFormat& format)
 {
     EncodedText out;
+    if (format.encoding == FileFormat::Encoding::Other) {
+        QString inFile = text;
+        if (format.bareLineFeeds)
+            inFile.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        ConvertedText::Encoded encoded = ConvertedText::encode(inFile, format);
+        if (encoded.firstUnheld < 0) {
+            out.bytes = std::move(encoded.bytes);
+            out.format = format;
+            return out;
+        }
+        FileFormat utf8;
+        utf8.bareLineFeeds = format.bareLineFeeds;
+        out = encodeDocument(text, utf8);
+        out.fellBackToUtf8 = true;
+        return out;
+    }
     const bool check = format.encoding == FileFormat::Encoding::Windows1252;
     out.format = formatToWrite(format, !check || windows1252Holds(text), &out.fellBackToUtf8);
     const QByteArray utf8 = text.toUtf8();
@@ -55,4 +88,3 @@ EncodedText encodeDocument(const QString& text, const FileFormat& format)
     encoder.finish();
     return out;
 }
-

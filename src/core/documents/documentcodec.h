@@ -5,10 +5,12 @@
 
 // How a document's bytes were stored, so that saving writes them back the same way.
 struct FileFormat {
-    enum class Encoding { Utf8, Windows1252 };
+    // Other: any further encoding, converted by CharsetConverter under the name in charset.
+    enum class Encoding { Utf8, Windows1252, Other };
     Encoding encoding = Encoding::Utf8;
-    bool byteOrderMark = false; // UTF-8 with EF BB BF in front
+    bool byteOrderMark = false; // UTF-8 (EF BB BF) or UTF-16 (FF FE, FE FF) with its mark in front
     bool bareLineFeeds = false; // every line end was a lone LF: read as CR LF, written as LF
+    QByteArray charset = {};    // Other: the converter's name, "UTF-16LE", "Shift_JIS"
     bool operator==(const FileFormat&) const = default;
 };
 
@@ -17,11 +19,16 @@ struct DecodedText {
     FileFormat format;
 };
 
-// File bytes to the document's text. Valid UTF-8 (with or without a byte order mark) is
-// read as UTF-8; anything else as Windows-1252, each byte to one character, the five bytes
+class CharsetGuesser;
+
+// File bytes to the document's text. A byte order mark decides (UTF-8, UTF-16), else the
+// page's meta charset, else valid UTF-8 is read as UTF-8 and anything else as Windows-1252
+// (unless the guesser names another encoding), each byte to one character, the five bytes
 // that code page leaves undefined to U+0081, U+008D, U+008F, U+0090 and U+009D, so every
-// byte comes back on saving. When the bytes hold LF and no CR LF, each LF becomes CR LF.
-DecodedText decodeDocument(const QByteArray& bytes);
+// byte comes back on saving. An encoding that would not give the bytes back is not used.
+// When the bytes hold LF and no CR LF, each LF becomes CR LF. (The rules in full:
+// EncodingRules and DocumentFile::read.)
+DecodedText decodeDocument(const QByteArray& bytes, const CharsetGuesser* guesser = nullptr);
 
 struct EncodedText {
     QByteArray bytes;
@@ -30,8 +37,8 @@ struct EncodedText {
 };
 
 // The document's text to bytes in the given format (CR LF back to LF for bare-LF files).
-// A text that Windows-1252 cannot hold is written as UTF-8 instead, never with a character
-// dropped or replaced.
+// A text that Windows-1252 or a converted encoding cannot hold is written as UTF-8 instead,
+// never with a character dropped or replaced.
 EncodedText encodeDocument(const QString& text, const FileFormat& format);
 
 // Whether Windows-1252 (with the reversible mapping above) holds every character.

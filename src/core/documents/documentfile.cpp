@@ -1,6 +1,11 @@
 #include "documentfile.h"
 
+#include "charsets.h"
+#include "convertedtext.h"
+#include "metacharset.h"
+
 #include "app/atomicsave.h"
+#include "interfaces/charsetguesser.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +51,90 @@ QString folderOf(const QString& path)
     return path.left(slash);
 }
 
-ReadResult read(const QString& path, qint64 maxBytes)
+namespace {
+
+// What the detector sees of a file that is not UTF-8.
+constexpr qsizetype SampleBytes = 64 * 1024;
+
+// A converted encoding's text, checked to give back every byte; its line ends and size.
+bool checkConverted(ReadResult& r)
+{
+    if (!r.file->seek(0))
+        return false;
+    const QByteArray bytes = r.file->readAll();
+    if (r.file->error() != QFileDevice::NoError)
+        return false;
+    const std::optional<QString> text = ConvertedText::decodeExactly(bytes, r.format);
+    if (!text)
+        return false;
+    r.format.bareLineFeeds = ConvertedText::bareLineFeedsOnly(*text);
+    r.utf8Size = text->toUtf8().size() + (r.format.bareLineFeeds ? text->count(QLatin1Char('\n')) : 0);
+    r.decision.format = r.format;
+    return true;
+}
+
+ReadResult scanFile(const QString& path, qint64 maxBytes, DocumentStream::FormatScan& scan, QByteArray& sample);
+
+} // namespace
+
+ReadResult read(const QString& path, qint64 maxBytes, const CharsetGuesser* guesser)
+{
+    DocumentStream::FormatScan scan;
+    QByteArray sample;
+    ReadResult r = scanFile(path, maxBytes, scan, sample);
+    if (!r.ok)
+        return r;
+    const FileFormat byteRule = scan.format();
+    r.decision = EncodingRules::decide(sample, byteRule, [&] { return guesser ? guesser->guess(sample) : QByteArray(); });
+    r.format = r.decision.format;
+    if (r.format.encoding == FileFormat::Encoding::Other && !checkConverted(r)) {
+        r.decision = EncodingRules::fallBack(r.decision, byteRule);
+        r.format = r.decision.format;
+    }
+    if (r.format.encoding != FileFormat::Encoding::Other)
+        r.utf8Size = scan.utf8SizeAs(r.format);
+    return r;
+}
+
+ReadResult readAs(const QString& path, const FileFormat& format, qint64 maxBytes)
+{
+    DocumentStream::FormatScan scan;
+    QByteArray sample;
+    ReadResult r = scanFile(path, maxBytes, scan, sample);
+    if (!r.ok)
+        return r;
+    const FileFormat found = scan.format();
+    r.format = format;
+    r.format.bareLineFeeds = found.bareLineFeeds;
+    // The mark is the file's: there when its bytes begin with the one this encoding writes.
+    FileFormat marked = format;
+    marked.byteOrderMark = true;
+    const QByteArray mark = ConvertedText::byteOrderMark(marked);
+    r.format.byteOrderMark = !mark.isEmpty() && sample.startsWith(mark);
+    r.decision.reason = EncodingDecision::Reason::Chosen;
+    r.decision.declared = MetaCharset::find(sample);
+    r.decision.format = r.format;
+    bool exact = true;
+    if (format.encoding == FileFormat::Encoding::Utf8)
+        exact = found.encoding == FileFormat::Encoding::Utf8;
+    else if (format.encoding == FileFormat::Encoding::Other)
+        exact = checkConverted(r);
+    if (!exact) {
+        ReadResult refused;
+        refused.error = QStringLiteral("%1 cannot be read as %2:\r\nIts bytes are not %2, so some of them would be "
+                                       "lost. The document is as it was.")
+                            .arg(path, Charsets::displayName(format));
+        return refused;
+    }
+    if (r.format.encoding != FileFormat::Encoding::Other)
+        r.utf8Size = scan.utf8SizeAs(r.format);
+    r.decision.problem = EncodingRules::disagreement(r.decision.declared, r.format);
+    return r;
+}
+
+namespace {
+
+ReadResult scanFile(const QString& path, qint64 maxBytes, DocumentStream::FormatScan& scan, QByteArray& sample)
 {
     ReadResult r;
     const QFileInfo info(path);
@@ -65,7 +153,6 @@ ReadResult read(const QString& path, qint64 maxBytes)
     if (!file->open(QIODevice::ReadOnly))
         return fail(file->errorString());
     // One byte more than allowed tells a file that grew since it was measured.
-    DocumentStream::FormatScan scan;
     qint64 total = 0;
     QByteArray piece(ChunkSize, Qt::Uninitialized);
     for (;;) {
@@ -75,6 +162,8 @@ ReadResult read(const QString& path, qint64 maxBytes)
         if (got == 0)
             break;
         scan.feed(piece.constData(), got);
+        if (sample.size() < SampleBytes)
+            sample.append(piece.constData(), std::min<qint64>(got, SampleBytes - sample.size()));
         total += got;
         if (total > maxBytes)
             return fail(QStringLiteral("The file is longer than %1 MB, the most Tagloom opens.").arg(megabytes(maxBytes)));
@@ -85,6 +174,8 @@ ReadResult read(const QString& path, qint64 maxBytes)
     r.ok = true;
     return r;
 }
+
+} // namespace
 
 bool needsWriteInPlace(const QString& path)
 {

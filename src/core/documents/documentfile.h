@@ -2,11 +2,13 @@
 
 #include "documentcodec.h"
 #include "documentstream.h"
+#include "encodingdecision.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
 
+class CharsetGuesser;
 class QFile;
 class QIODevice;
 
@@ -19,7 +21,8 @@ constexpr qint64 MaxBytes = qint64(256) * 1024 * 1024;
 
 struct ReadResult {
     bool ok = false;
-    FileFormat format;
+    FileFormat format;           // decision.format
+    EncodingDecision decision;   // how the format was decided
     qsizetype utf8Size = 0;      // the length of the text as the edit control's UTF-8
     std::shared_ptr<QFile> file; // open, for transfer
     QString error; // why it failed, as the user reads it (names the file)
@@ -28,8 +31,14 @@ struct ReadResult {
 };
 
 // Reads the file once in pieces to learn its format; the text itself follows through
-// transfer. Refuses folders, devices and pipes, and files over maxBytes.
-ReadResult read(const QString& path, qint64 maxBytes = MaxBytes);
+// transfer. Refuses folders, devices and pipes, and files over maxBytes. The guesser is asked
+// only about bytes that are not UTF-8 and declare no encoding. A file in a converted encoding
+// is read a second time whole, to make sure that encoding gives back every byte.
+ReadResult read(const QString& path, qint64 maxBytes = MaxBytes, const CharsetGuesser* guesser = nullptr);
+
+// The same in an encoding the user chose (its byte order mark and line ends are the file's);
+// fails with a reason when the bytes are not that encoding, byte for byte.
+ReadResult readAs(const QString& path, const FileFormat& format, qint64 maxBytes = MaxBytes);
 
 // Hands the text of a file read as UTF-8 with CR LF line ends to sink, in pieces that
 // end between characters. Returns false (and hands on what was read) on a read error.

@@ -1,6 +1,8 @@
 #include "documentscommands.h"
 
+#include "charsets.h"
 #include "documentsstate.h"
+#include "encodingcommands.h"
 #include "newdocument.h"
 #include "opensave.h"
 #include "pagemodels.h"
@@ -26,6 +28,10 @@ void registerDocumentsCommands(Session& s)
     c.add("mnuPrint", [&s] { runPrintCommand(s); });
     for (int i = 0; i < PageModels::Count; ++i)
         c.add(arrayName("mnuPageModel", i), [&s, i] { InsertPageModel(s, qint16(i)); });
+    for (int i = 0; i < int(Charsets::listed().size()); ++i) {
+        c.add(arrayName("mnuReopenEncoded", i), [&s, i] { runReopenWithEncoding(s, i); });
+        c.add(arrayName("mnuSaveEncoded", i), [&s, i] { runSaveWithEncoding(s, i); });
+    }
 
     s.setSaveQuestions(&s.subsystems().documents());
 }

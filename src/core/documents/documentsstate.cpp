@@ -1,5 +1,6 @@
 #include "documentsstate.h"
 
+#include "charsets.h"
 #include "opensave.h"
 
 #include "app/session.h"
@@ -14,7 +15,15 @@ DocumentsState::DocumentsState(Session& session) : m_session(session)
             else
                 ++it;
         }
+        showEncoding();
     });
+    QObject::connect(&session, &Session::activeDocumentChanged, &session, [this] { showEncoding(); });
+}
+
+void DocumentsState::showEncoding()
+{
+    const bool open = m_session.openDocument(m_session.ActiveDocument) != nullptr;
+    m_session.controls().setCaption(EncodingField, open ? decisionOf(m_session.ActiveDocument).statusText() : QString());
 }
 
 bool DocumentsState::closePrompt(int index)
@@ -29,10 +38,7 @@ bool DocumentsState::exitQuestion()
 
 FileFormat DocumentsState::formatOf(int index) const
 {
-    const auto it = m_formats.constFind(index);
-    if (it == m_formats.constEnd() || it->window != m_session.openDocument(index))
-        return {};
-    return it->format;
+    return decisionOf(index).format;
 }
 
 DocumentsState::Entry& DocumentsState::entryFor(int index)
@@ -46,7 +52,28 @@ DocumentsState::Entry& DocumentsState::entryFor(int index)
 
 void DocumentsState::setFormat(int index, const FileFormat& format)
 {
-    entryFor(index).format = format;
+    EncodingDecision d = decisionOf(index);
+    if (!Charsets::sameEncoding(d.format, format) || d.format.byteOrderMark != format.byteOrderMark) {
+        d.reason = EncodingDecision::Reason::Saved;
+        d.problem = EncodingRules::disagreement(d.declared, format);
+    }
+    d.format = format;
+    setDecision(index, d);
+}
+
+EncodingDecision DocumentsState::decisionOf(int index) const
+{
+    const auto it = m_formats.constFind(index);
+    if (it == m_formats.constEnd() || it->window != m_session.openDocument(index))
+        return {};
+    return it->decision;
+}
+
+void DocumentsState::setDecision(int index, const EncodingDecision& decision)
+{
+    entryFor(index).decision = decision;
+    if (index == m_session.ActiveDocument)
+        showEncoding();
 }
 
 FileIdentity DocumentsState::identityOf(int index) const

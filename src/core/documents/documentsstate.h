@@ -10,11 +10,12 @@
 #include <QHash>
 #include <QString>
 
+class CharsetGuesser;
 class DocumentWindow;
 class Session;
 
 // What the document commands keep for one run (`session.subsystems().documents()`): the stored
-// format and file identity of each open document, the main window's `dialogcontrol4` of the template commands,
+// encoding decision and file identity of each open document, the main window's `dialogcontrol4` of the template commands,
 // and the folders templates live in. It answers the session's save questions.
 class DocumentsState : public SaveQuestions {
 public:
@@ -26,10 +27,20 @@ public:
 
     // The format a document's file was read in or last written in (UTF-8, CR LF for a new one).
     FileFormat formatOf(int index) const;
+    // A save's format; a change of encoding is shown as the save's.
     void setFormat(int index, const FileFormat& format);
     // Which file the document's path named when it was opened or last saved.
     FileIdentity identityOf(int index) const;
     void setIdentity(int index, const FileIdentity& identity);
+    // How the document's encoding was decided; the status field shows the active document's.
+    EncodingDecision decisionOf(int index) const;
+    void setDecision(int index, const EncodingDecision& decision);
+
+    // The status field's control name.
+    static constexpr const char* EncodingField = "EncodingField";
+
+    // Asked about pages that are neither UTF-8 nor declare their encoding (none: Windows-1252).
+    const CharsetGuesser* guesser = nullptr;
 
     // The main window's common dialog of Insert File, Insert Template and Create New Template.
     CommonDialog dialogcontrol4;
@@ -44,10 +55,11 @@ public:
 private:
     struct Entry {
         const DocumentWindow* window = nullptr;
-        FileFormat format;
+        EncodingDecision decision;
         FileIdentity identity;
     };
     Entry& entryFor(int index);
+    void showEncoding();
     Session& m_session;
     QHash<int, Entry> m_formats;
 };

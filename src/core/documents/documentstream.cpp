@@ -1,5 +1,7 @@
 #include "documentstream.h"
 
+#include "charsetconverter.h"
+#include "convertedtext.h"
 #include "windows1252.h"
 
 #include <cstring>
@@ -87,7 +89,11 @@ FileFormat FormatScan::format() const
 
 qsizetype FormatScan::utf8Size() const
 {
-    const FileFormat f = format();
+    return utf8SizeAs(format());
+}
+
+qsizetype FormatScan::utf8SizeAs(const FileFormat& f) const
+{
     const qsizetype lineEnds = f.bareLineFeeds ? m_lineFeeds : 0;
     if (f.encoding == FileFormat::Encoding::Windows1252)
         return m_windows1252Size + lineEnds;
@@ -108,11 +114,20 @@ void Decoder::feed(const char* data, qsizetype size)
         }
     }
     m_seen += size;
-    if (m_format.encoding == FileFormat::Encoding::Utf8 && !m_format.bareLineFeeds) {
+    if (m_format.encoding == FileFormat::Encoding::Other) {
+        m_whole.append(data, size);
+        return;
+    }
+    convert(data, size, m_format.encoding == FileFormat::Encoding::Windows1252);
+}
+
+// UTF-8 or Windows-1252 bytes to UTF-8, LF to CR LF in a file of bare line feeds.
+void Decoder::convert(const char* data, qsizetype size, bool windows1252)
+{
+    if (!windows1252 && !m_format.bareLineFeeds) {
         emitSafely(data, size); // the bytes as they are
         return;
     }
-    const bool windows1252 = m_format.encoding == FileFormat::Encoding::Windows1252;
     for (qsizetype at = 0; at < size; at += PieceBytes) {
         const qsizetype n = std::min(PieceBytes, size - at);
         m_converted.resize(n * 4);
@@ -176,6 +191,14 @@ qsizetype Decoder::safeEnd(const char* data, qsizetype size)
 
 void Decoder::finish()
 {
+    if (m_format.encoding == FileFormat::Encoding::Other) {
+        const QByteArray mark = ConvertedText::byteOrderMark(m_format);
+        const QByteArrayView body = QByteArrayView(m_whole).startsWith(mark) ? QByteArrayView(m_whole).sliced(mark.size())
+                                                                            : QByteArrayView(m_whole);
+        const QByteArray utf8 = CharsetConverter(m_format.charset).decode(body).toUtf8();
+        m_whole.clear();
+        convert(utf8.constData(), utf8.size(), false);
+    }
     if (!m_tail.isEmpty())
         m_sink(m_tail.constData(), m_tail.size());
     m_tail.clear();
@@ -214,6 +237,10 @@ void Encoder::emitBytes(const char* data, qsizetype size)
 
 void Encoder::feed(const char* utf8, qsizetype size)
 {
+    if (m_format.encoding == FileFormat::Encoding::Other) {
+        m_whole.append(utf8, size);
+        return;
+    }
     if (!m_started) {
         m_started = true;
         if (m_format.encoding == FileFormat::Encoding::Utf8 && m_format.byteOrderMark)
@@ -233,6 +260,16 @@ void Encoder::feed(const char* utf8, qsizetype size)
 
 void Encoder::finish()
 {
+    if (m_format.encoding == FileFormat::Encoding::Other) {
+        if (m_format.bareLineFeeds)
+            m_whole.replace("\r\n", "\n");
+        QString text = m_decoder.decode(m_whole);
+        m_whole.clear();
+        const QByteArray bytes = ConvertedText::encode(text, m_format).bytes;
+        if (!bytes.isEmpty())
+            m_sink(bytes.constData(), bytes.size());
+        return;
+    }
     if (!m_started)
         feed(nullptr, 0);
     if (m_carryCr)

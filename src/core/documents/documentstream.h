@@ -20,6 +20,8 @@ public:
     FileFormat format() const;
     // The length of the document text as UTF-8 with CR LF line ends.
     qsizetype utf8Size() const;
+    // The same when the bytes are read in the given format (UTF-8 or Windows-1252).
+    qsizetype utf8SizeAs(const FileFormat& format) const;
 
 private:
     qsizetype m_size = 0;
@@ -34,7 +36,8 @@ private:
 };
 
 // The file's bytes in the given format to UTF-8 with CR LF line ends, handed on in pieces
-// that never end inside a character or between CR and LF.
+// that never end inside a character or between CR and LF. A converted encoding
+// (FileFormat::Encoding::Other) is decoded whole at finish.
 class Decoder {
 public:
     Decoder(const FileFormat& format, Sink sink);
@@ -42,16 +45,19 @@ public:
     void finish();
 
 private:
+    void convert(const char* data, qsizetype size, bool windows1252);
     void emitSafely(const char* data, qsizetype size);
     static qsizetype safeEnd(const char* data, qsizetype size);
     FileFormat m_format;
     Sink m_sink;
     QByteArray m_converted;
     QByteArray m_tail; // the end of the last piece, a character or CR LF that it cut
+    QByteArray m_whole; // a converted encoding's bytes until finish
     qsizetype m_seen = 0;
 };
 
-// The control's UTF-8 (CR LF line ends) to the bytes of a file in the given format.
+// The control's UTF-8 (CR LF line ends) to the bytes of a file in the given format. A
+// converted encoding is encoded whole at finish; the caller checked that it holds the text.
 class Encoder {
 public:
     Encoder(const FileFormat& format, Sink sink);
@@ -64,6 +70,7 @@ private:
     Sink m_sink;
     QStringDecoder m_decoder{QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom};
     QByteArray m_out;
+    QByteArray m_whole; // a converted encoding's text as UTF-8 until finish
     bool m_started = false;
     bool m_carryCr = false;
 };

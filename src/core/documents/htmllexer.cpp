@@ -56,6 +56,15 @@ qsizetype entityLength(const char* p, qsizetype n)
     return i;
 }
 
+State::Attribute attributeKind(const char* name, qsizetype n)
+{
+    if (n == 5 && startsWithWord(name, n, "style"))
+        return State::StyleAttribute;
+    if (n > 2 && startsWithWord(name, n, "on"))
+        return State::EventAttribute;
+    return State::PlainAttribute;
+}
+
 State::Raw rawTextOf(const char* name, qsizetype n)
 {
     if (isWholeWord(name, n, "script"))
@@ -80,6 +89,25 @@ State lex(const char* p, qsizetype n, State s, char* out)
         if (s.mode == State::InText)
             s.raw = State::NoRaw;
         s.closing = false;
+        s.attribute = State::PlainAttribute;
+        s.css = {};
+        s.js = {};
+    };
+    // A value's bytes [i, i + count): CSS or JavaScript for style= and on*=.
+    auto value = [&](qsizetype count, Style plain) {
+        if (s.attribute == State::StyleAttribute) {
+            s.css = CssLexer::lex(p + i, count, s.css, out + i);
+            i += count;
+        } else if (s.attribute == State::EventAttribute) {
+            s.js = JsLexer::lex(p + i, count, s.js, out + i);
+            i += count;
+        } else {
+            put(count, plain);
+        }
+    };
+    auto valueEnded = [&] {
+        s.mode = State::InTag;
+        s.attribute = State::PlainAttribute;
     };
     while (i < n) {
         const char c = p[i];
@@ -136,10 +164,16 @@ State lex(const char* p, qsizetype n, State s, char* out)
             } else if (c == '"' || c == '\'') {
                 // A quoted value with no name before it: still a value.
                 s.mode = c == '"' ? State::InDoubleQuoted : State::InSingleQuoted;
+                s.attribute = State::PlainAttribute;
                 put(1, QuotedValue);
             } else {
-                s.mode = State::InAttributeName;
-                put(1, AttributeName);
+                // The whole name, to know what its value holds.
+                qsizetype j = i + 1;
+                while (j < n && !isSpace(p[j]) && p[j] != '=' && p[j] != '>' && p[j] != '/' && p[j] != '"' && p[j] != '\'')
+                    ++j;
+                s.attribute = attributeKind(p + i, j - i);
+                s.mode = j < n ? State::InTag : State::InAttributeName;
+                put(j - i, AttributeName);
             }
             break;
         case State::InAttributeName: {
@@ -149,6 +183,7 @@ State lex(const char* p, qsizetype n, State s, char* out)
             if (j > i)
                 put(j - i, AttributeName);
             s.mode = State::InTag;
+            s.attribute = State::PlainAttribute; // a name cut in two: its kind is not known
             break;
         }
         case State::BeforeValue:
@@ -158,9 +193,13 @@ State lex(const char* p, qsizetype n, State s, char* out)
                 endTag();
             } else if (c == '"' || c == '\'') {
                 s.mode = c == '"' ? State::InDoubleQuoted : State::InSingleQuoted;
+                s.css = CssLexer::State::declarations();
+                s.js = {};
                 put(1, QuotedValue);
             } else {
                 s.mode = State::InUnquoted;
+                s.css = CssLexer::State::declarations();
+                s.js = {};
             }
             break;
         case State::InDoubleQuoted:
@@ -168,10 +207,11 @@ State lex(const char* p, qsizetype n, State s, char* out)
             const char quote = s.mode == State::InDoubleQuoted ? '"' : '\'';
             const void* q = std::memchr(p + i, quote, size_t(n - i));
             if (!q) {
-                put(n - i, QuotedValue);
+                value(n - i, QuotedValue);
             } else {
-                put(static_cast<const char*>(q) - (p + i) + 1, QuotedValue);
-                s.mode = State::InTag;
+                value(static_cast<const char*>(q) - (p + i), QuotedValue);
+                put(1, QuotedValue);
+                valueEnded();
             }
             break;
         }
@@ -179,9 +219,9 @@ State lex(const char* p, qsizetype n, State s, char* out)
             qsizetype j = i;
             while (j < n && !isSpace(p[j]) && p[j] != '>')
                 ++j;
-            put(j - i, UnquotedValue);
+            value(j - i, UnquotedValue);
             if (j < n)
-                s.mode = State::InTag;
+                valueEnded();
             break;
         }
         case State::InComment: {
@@ -207,7 +247,6 @@ State lex(const char* p, qsizetype n, State s, char* out)
             break;
         }
         case State::InRawText: {
-            const Style style = s.raw == State::Script ? ScriptText : StyleText;
             const char* word = s.raw == State::Script ? "script" : "style";
             qsizetype j = i;
             for (;;) {
@@ -221,8 +260,14 @@ State lex(const char* p, qsizetype n, State s, char* out)
                     break;
                 ++j;
             }
-            put(j - i, style);
+            if (s.raw == State::Script)
+                s.js = JsLexer::lex(p + i, j - i, s.js, out + i);
+            else
+                s.css = CssLexer::lex(p + i, j - i, s.css, out + i);
+            i = j;
             if (j < n) {
+                s.css = {};
+                s.js = {};
                 put(2, Delimiter);
                 s.mode = State::InTagName;
                 s.closing = true;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "csslexer.h"
+#include "jslexer.h"
+
 #include <QtGlobal>
 #include <cstdint>
 
 // The colouring rules of HTML source: one style byte per byte of text. UTF-8 and any
 // single-byte encoding lex alike, since only ASCII bytes carry structure; a NUL byte is text.
+// The text of STYLE and SCRIPT elements, and style= and on*= values, goes to CssLexer and
+// JsLexer; this lexer alone finds where that text ends.
 namespace HtmlLexer {
 
 enum Style : char {
@@ -17,10 +22,34 @@ enum Style : char {
     Entity,         // &amp; &#169; &#xA9;
     Comment,        // <!-- ... -->
     Declaration,    // <!DOCTYPE ...>, <? ... >
-    ScriptText,     // between <SCRIPT ...> and </SCRIPT>
-    StyleText,      // between <STYLE ...> and </STYLE>
+    ScriptText,     // between <SCRIPT ...> and </SCRIPT>: blanks (JsLexer styles the rest)
+    StyleText,      // between <STYLE ...> and </STYLE>: blanks and punctuation (CssLexer)
+    CssSelector,
+    CssAtRule,      // @media, @import
+    CssProperty,
+    CssValue,
+    CssNumber,      // with its unit: 12px, 50%
+    CssColour,      // #fff
+    CssString,
+    CssComment,
+    CssImportant,   // !important
+    JsKeyword,
+    JsIdentifier,
+    JsNumber,
+    JsString,
+    JsTemplate,     // `...${`, `}...`
+    JsRegex,
+    JsComment,
+    JsOperator,
     StyleCount
 };
+// The edit control's own styles begin at 32.
+static_assert(StyleCount <= 32);
+
+// Whether a style belongs to a SCRIPT element's or on*= value's JavaScript, or to a STYLE
+// element's or style= value's CSS (in a value, the quotes are QuotedValue).
+inline bool isJavaScript(char style) { return style == ScriptText || (style >= JsKeyword && style <= JsOperator); }
+inline bool isCss(char style) { return style == StyleText || (style >= CssSelector && style <= CssImportant); }
 
 // Where the lexer stands between two bytes.
 struct State {
@@ -29,9 +58,14 @@ struct State {
         InComment, InDeclaration, InRawText
     };
     enum Raw : std::uint8_t { NoRaw, Script, StyleSheet };
+    // In a tag: the kind of the attribute whose value comes next (style=, on*=).
+    enum Attribute : std::uint8_t { PlainAttribute, StyleAttribute, EventAttribute };
     Mode mode = InText;
     Raw raw = NoRaw;    // in a tag: the raw text its > opens; in raw text: which one
     bool closing = false; // in a tag: an end tag (its > opens no raw text)
+    Attribute attribute = PlainAttribute;
+    CssLexer::State css; // in a STYLE element or a style= value
+    JsLexer::State js;   // in a SCRIPT element or an on*= value
     bool operator==(const State&) const = default;
 };
 

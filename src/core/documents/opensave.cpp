@@ -1,5 +1,7 @@
 #include "opensave.h"
 
+#include "charsets.h"
+#include "convertedtext.h"
 #include "documentsstate.h"
 #include "documentstream.h"
 #include "fileidentity.h"
@@ -49,7 +51,8 @@ void tell(Session& s, const QString& prompt, int icon = Msg::NoIcon)
 DocumentFile::ReadResult readFile(Session& s, const QString& path)
 {
     s.shell().setBusyPointer(true);
-    DocumentFile::ReadResult read = DocumentFile::read(path, s.subsystems().documents().maxOpenBytes);
+    DocumentFile::ReadResult read =
+        DocumentFile::read(path, s.subsystems().documents().maxOpenBytes, s.subsystems().documents().guesser);
     s.shell().setBusyPointer(false);
     return read;
 }
@@ -74,7 +77,7 @@ bool showFileText(Session& s, const DocumentFile::ReadResult& read)
              Msg::Exclamation);
     }
     box->setSavePoint();
-    s.subsystems().documents().setFormat(s.ActiveDocument, read.ok ? read.format : FileFormat{});
+    s.subsystems().documents().setDecision(s.ActiveDocument, read.ok ? read.decision : EncodingDecision{});
     return true;
 }
 
@@ -91,11 +94,45 @@ EditBuffer* textToSave(Session& s, DocumentWindow& window, const SaveTarget& tar
     return &window.textbox();
 }
 
+// A converted encoding that cannot hold the text stops the save: the user learns the first
+// character it cannot hold, and where, and may save as UTF-8 instead (format then says so).
+bool convertedEncodingHolds(Session& s, const EditBuffer& box, const QString& path, FileFormat& format)
+{
+    QString text = box.text();
+    if (format.bareLineFeeds)
+        text.replace(CrLf, QStringLiteral("\n"));
+    const qsizetype at = ConvertedText::encode(text, format).firstUnheld;
+    if (at < 0)
+        return true;
+    const char32_t code = QStringView(text).mid(at).toUcs4().value(0);
+    qsizetype line = 1;
+    for (qsizetype i = 0; i < at; ++i)
+        if (text[i] == u'\n' || (text[i] == u'\r' && (i + 1 >= text.size() || text[i + 1] != u'\n')))
+            ++line;
+    const QString character = QString::fromUcs4(&code, 1);
+    const int answer = s.shell().msgBox(
+        QStringLiteral("%1 cannot be saved as %2: it cannot hold the character \"%3\" (U+%4) in line %5, nor "
+                       "perhaps others after it.%6Save it as UTF-8 instead, which holds every character? (No "
+                       "writes nothing.)")
+            .arg(path, Charsets::displayName(format), character,
+                 QStringLiteral("%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper())
+            .arg(line)
+            .arg(CrLf),
+        Msg::YesNo + Msg::Exclamation, s.ApplicationTitle);
+    if (answer != Msg::Yes)
+        return false;
+    FileFormat utf8;
+    utf8.bareLineFeeds = format.bareLineFeeds;
+    format = utf8;
+    return true;
+}
+
 struct Written {
     bool ok = false;
     DocumentFile::WriteResult result;
     bool inPlace = false;   // the file was written in place: a failure may have cut it short
     bool journaled = false; // the recovery journal held the text before
+    bool declined = false;  // the encoding cannot hold the text and the user kept it unsaved
 };
 
 // Takes the text, writes it in the document's format (with a final line end when it lacks
@@ -120,7 +157,11 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
         holds = check.holds();
     }
     bool fellBack = false;
-    const FileFormat format = formatToWrite(asked, holds, &fellBack);
+    FileFormat format = formatToWrite(asked, holds, &fellBack);
+    if (asked.encoding == FileFormat::Encoding::Other && !convertedEncodingHolds(s, *box, path, format)) {
+        w.declined = true;
+        return w;
+    }
     if (fellBack)
         tell(s,
              QStringLiteral("%1 holds characters that its encoding, Windows-1252, cannot store.%2"
@@ -358,7 +399,8 @@ QString SaveDocument(Session& s, SaveTarget target)
         return Error;
     const Written w = writeDocument(s, *window, target, path);
     if (!w.ok) {
-        tell(s, failedSaveText(path, w));
+        if (!w.declined)
+            tell(s, failedSaveText(path, w));
         return Error;
     }
     s.setModified(target.index, false);
@@ -380,6 +422,7 @@ QString SaveDocumentAs(Session& s, SaveTarget target)
         dialog.InitDir = s.DocumentDirectory;
     else if (!s.OpenDialogDirectory.isEmpty())
         dialog.InitDir = s.OpenDialogDirectory;
+    const QString nameBefore = dialog.FileName;
     if (s.shell().runCommonDialog(dialog, CommonDialog::Action::Save) != 0)
         return Error;
     s.shell().processPendingEvents();
@@ -403,6 +446,10 @@ QString SaveDocumentAs(Session& s, SaveTarget target)
     }
 
     const Written w = writeDocument(s, *window, target, name);
+    if (w.declined) {
+        dialog.FileName = nameBefore;
+        return Error;
+    }
     if (!w.ok) {
         if (w.result.failure == DocumentFile::WriteResult::Failure::InvalidName) {
             dialog.FileName.clear();

@@ -1,5 +1,7 @@
 #include "recoveryentry.h"
 
+#include "charsets.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -15,9 +17,15 @@ QByteArray line(const char* key, const QByteArray& value)
     return QByteArray(key) + ": " + value + '\n';
 }
 
-QByteArray encodingName(FileFormat::Encoding e)
+// The encoding by its charset name; an entry with a name this version does not know is
+// read as UTF-8, the journal's own text.
+FileFormat::Encoding encodingOf(const QByteArray& name, FileFormat& format)
 {
-    return e == FileFormat::Encoding::Windows1252 ? "windows-1252" : "utf-8";
+    const std::optional<FileFormat> f = Charsets::formatForCharsetName(name);
+    if (!f)
+        return FileFormat::Encoding::Utf8;
+    format.charset = f->charset;
+    return f->encoding;
 }
 
 void setError(QString* error, const QString& text)
@@ -34,7 +42,7 @@ QByteArray header(const RecoveryEntry& entry, qint64 textBytes)
     h += line("caption", entry.caption.toUtf8().toPercentEncoding());
     h += line("file", entry.fileName.toUtf8().toPercentEncoding());
     h += line("file-identity", entry.identity.toText().toUtf8());
-    h += line("encoding", encodingName(entry.format.encoding));
+    h += line("encoding", Charsets::charsetName(entry.format));
     h += line("bom", entry.format.byteOrderMark ? "1" : "0");
     h += line("line-ends", entry.format.bareLineFeeds ? "lf" : "crlf");
     h += line("text-bytes", QByteArray::number(textBytes));
@@ -74,8 +82,7 @@ std::optional<RecoveryEntry> parse(const QByteArray& bytes, bool headerOnly, QSt
         else if (key == "file-identity")
             e.identity = FileIdentity::fromText(QString::fromUtf8(value));
         else if (key == "encoding")
-            e.format.encoding =
-                value == "windows-1252" ? FileFormat::Encoding::Windows1252 : FileFormat::Encoding::Utf8;
+            e.format.encoding = encodingOf(value, e.format);
         else if (key == "bom")
             e.format.byteOrderMark = value == "1";
         else if (key == "line-ends")

@@ -91,7 +91,10 @@ int restoreEntry(Session& s, const QString& entryPath)
     window->textbox().setText(QString::fromUtf8(entry->text));
     window->dialogcontrol().FileName = entry->fileName;
     window->setCaption(entry->caption);
-    s.subsystems().documents().setFormat(index, entry->format);
+    EncodingDecision recovered;
+    recovered.format = entry->format;
+    recovered.reason = EncodingDecision::Reason::Recovered;
+    s.subsystems().documents().setDecision(index, recovered);
     // The entry's word for which file its name meant: a save checks the path against it.
     s.subsystems().documents().setIdentity(index, entry->identity);
     s.setModified(index, true);

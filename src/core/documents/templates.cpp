@@ -99,7 +99,8 @@ void runInsertFileCommand(Session& s)
         tell(s, QStringLiteral("The file dialog could not be shown."), Msg::Exclamation);
         return;
     }
-    const DocumentFile::ReadResult read = DocumentFile::read(TemplateFolders::resolve(s, dialog.FileName));
+    const DocumentFile::ReadResult read = DocumentFile::read(
+        TemplateFolders::resolve(s, dialog.FileName), DocumentFile::MaxBytes, s.subsystems().documents().guesser);
     if (!read.ok) {
         tell(s, read.error, Msg::Exclamation);
         return;

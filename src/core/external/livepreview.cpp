@@ -7,6 +7,7 @@
 #include "app/session.h"
 #include "app/subsystems.h"
 #include "app/settingsstore.h"
+#include "documents/charsets.h"
 #include "documents/documentcodec.h"
 #include "documents/documentsstate.h"
 #include "interfaces/documentwindow.h"
@@ -130,9 +131,7 @@ bool LivePreview::publish(Entry& entry, const QString& text)
     const FileFormat format = index >= 0 ? m_session.subsystems().documents().formatOf(index) : FileFormat{};
     const EncodedText encoded = encodeDocument(page, format);
     entry.page = encoded.bytes;
-    entry.contentType = contentTypeFor(
-        QStringLiteral("page.htm"),
-        encoded.format.encoding == FileFormat::Encoding::Windows1252 ? "windows-1252" : "utf-8");
+    entry.contentType = contentTypeFor(QStringLiteral("page.htm"), Charsets::charsetName(encoded.format));
     return true;
 }
 

@@ -24,6 +24,23 @@ QColor colourOf(int style)
     case HtmlLexer::Declaration: return QColor(0x7A, 0x5A, 0x1E);
     case HtmlLexer::ScriptText: return QColor(0x5C, 0x2D, 0x91);
     case HtmlLexer::StyleText: return QColor(0x00, 0x62, 0x7A);
+    case HtmlLexer::CssSelector: return QColor(0x80, 0x00, 0x00);
+    case HtmlLexer::CssAtRule: return QColor(0xAF, 0x00, 0xDB);
+    case HtmlLexer::CssProperty: return QColor(0x00, 0x45, 0xA8);
+    case HtmlLexer::CssValue: return QColor(0x0B, 0x6E, 0x4F);
+    case HtmlLexer::CssNumber: return QColor(0x09, 0x86, 0x58);
+    case HtmlLexer::CssColour: return QColor(0x8A, 0x4B, 0x00);
+    case HtmlLexer::CssString: return QColor(0xA3, 0x15, 0x15);
+    case HtmlLexer::CssComment: return QColor(0x6A, 0x6A, 0x6A);
+    case HtmlLexer::CssImportant: return QColor(0xC0, 0x00, 0x00);
+    case HtmlLexer::JsKeyword: return QColor(0x00, 0x00, 0xC8);
+    case HtmlLexer::JsIdentifier: return QColor(0x00, 0x10, 0x80);
+    case HtmlLexer::JsNumber: return QColor(0x09, 0x86, 0x58);
+    case HtmlLexer::JsString: return QColor(0xA3, 0x15, 0x15);
+    case HtmlLexer::JsTemplate: return QColor(0x9C, 0x3B, 0x00);
+    case HtmlLexer::JsRegex: return QColor(0x81, 0x1F, 0x3F);
+    case HtmlLexer::JsComment: return QColor(0x6A, 0x6A, 0x6A);
+    case HtmlLexer::JsOperator: return QColor(0x3A, 0x3A, 0x3A);
     default: return QColor(Qt::black);
     }
 }

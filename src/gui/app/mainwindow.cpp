@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "encodingfield.h"
 #include "filedropfilter.h"
 #include "masterform.h"
 #include "mdistacking.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
     m_statusbar->setObjectName("Statusbar");
     m_statusbar->setTextFormat(Qt::PlainText);
     m_statusbar->setGeometry(Twips::rect(60, 30, 6615, 225));
+    new EncodingField(m_statusStrip, session.controls());
 
     column->addWidget(m_toolbar);
     column->addWidget(m_tooltipStrip);

@@ -5,10 +5,12 @@
 #include "httppreviewserver.h"
 #include "hunspellprovider.h"
 #include "programstarter.h"
+#include "uchardetguesser.h"
 #include "xdowindowdriver.h"
 
 #include "app/session.h"
 #include "app/subsystems.h"
+#include "documents/documentsstate.h"
 #include "interfaces/externalservices.h"
 
 #include <QGuiApplication>
@@ -32,6 +34,7 @@ struct PlatformServices {
     NoWindowDriver noWindows;
     HunspellProvider spelling;
     HttpPreviewServer previewServer;
+    UchardetGuesser charsets;
 };
 
 } // namespace
@@ -54,4 +57,5 @@ void installPlatformServices(Session& s)
     x.spelling = &p.spelling;
     x.dataDirectory = userDataFolder();
     x.locale = QLocale::system().name();
+    s.subsystems().documents().guesser = &p.charsets;
 }

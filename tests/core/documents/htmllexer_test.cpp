@@ -10,7 +10,10 @@ namespace {
 // One letter per style, so that a row reads as the snippet does.
 char letter(char style)
 {
-    static const char letters[] = ".<TAVUECDSY";
+    // HTML, then CSS (selector, at-rule, property, value, number, colour, string, comment,
+    // !important), then JavaScript (keyword, name, number, string, template, regex, comment,
+    // operator).
+    static const char letters[] = ".<TAVUECDSY" "s@pvnhqc!" "kiN'`/#o";
     return letters[int(style)];
 }
 
@@ -38,8 +41,8 @@ TEST(HtmlLexer, StylesEachPartOfTheMarkup)
         {"a<!-- <b> -->c", ".CCCCCCCCCCCC."},
         {"<!DOCTYPE html>x", "DDDDDDDDDDDDDDD."},
         {"<?xml v?>", "DDDDDDDDD"},
-        {"<script>if (a<b) x='</p>';</script>", "<TTTTTT<SSSSSSSSSSSSSSSSSS<<TTTTTT<"},
-        {"<STYLE type=x>p{}</Style>", "<TTTTT<AAAA<U<YYY<<TTTTT<"},
+        {"<script>if (a<b) x='</p>';</script>", "<TTTTTT<kkSoioioSio''''''o<<TTTTTT<"},
+        {"<STYLE type=x>p{}</Style>", "<TTTTT<AAAA<U<sYY<<TTTTT<"},
         {"<scripts>x</scripts>", "<TTTTTTT<.<<TTTTTTT<"},
         {"a < b & c <1", "............"},
         {QByteArray("a\0b<b\0>", 7), "...<TA<"},

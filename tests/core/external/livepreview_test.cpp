@@ -205,6 +205,19 @@ TEST_F(LivePreviewTest, WindowsPageIsServedInItsOwnEncoding)
     EXPECT_TRUE(page.body.endsWith("<P>caf\xe9")) << page.body.constData();
 }
 
+TEST_F(LivePreviewTest, ConvertedPageIsServedInItsOwnEncoding)
+{
+    FileFormat sjis;
+    sjis.encoding = FileFormat::Encoding::Other;
+    sjis.charset = "Shift_JIS";
+    s.subsystems().documents().setFormat(s.ActiveDocument, sjis);
+    t.text().setText(QString::fromUtf8("<P>\u3042"));
+    t.run("mnuOpenBrowser");
+    const PreviewResponse page = server.get(path());
+    EXPECT_EQ(page.contentType, "text/html; charset=Shift_JIS");
+    EXPECT_TRUE(page.body.endsWith("<P>\x82\xA0")) << page.body.constData();
+}
+
 TEST_F(LivePreviewTest, UntitledPageHasNoFolder)
 {
     t.newDocument("Other");
