@@ -73,7 +73,17 @@ std::vector<MenuEntry> buildTable()
         .item("mnuSearch", "&Search", "F7")
         .item("mnuReplace", "Search and &Replace", "F8")
         .sep()
-        .item("mnuRemove2", "Remove Tags", "Shift+Del");
+        .item("mnuRemove2", "Remove Tags", "Shift+Del")
+        // The tag aids, below the entries above so that none of those moves.
+        .sep()
+        .item("mnuGoToMatchingTag", "Go to &Matching Tag", "Ctrl+Shift+M")
+        .item("mnuSelectElement", "Select &Element", "Ctrl+Shift+E")
+        .item("mnuRemoveEnclosingTags", "Remove E&nclosing Tags", "Ctrl+Shift+K")
+        .item("mnuWrapWithTag", "&Wrap with Tag...", "Ctrl+Shift+W")
+        .sep()
+        .item("mnuToggleFold", "Toggle &Fold", "Ctrl+Shift+J")
+        .item("mnuFoldAll", "F&old All", "Ctrl+Shift+O")
+        .item("mnuUnfoldAll", "Unfo&ld All", "Ctrl+Shift+L");
 
     b.title("mnuInsert", "&Insert", false)
         .item("mnuBreak", "&Line Break", "F9")

@@ -48,6 +48,11 @@ public:
     QString BrowserKeystrokes;
     qint16 PopupEnabled = 0;
     qint16 HighlightEnabled = 1; // document windows colour their HTML unless it is 0
+    // The tag aids of the document windows, each on unless its setting is 0.
+    qint16 AutoCloseEnabled = 1;
+    qint16 MatchTagsEnabled = 1;
+    qint16 LinkedRenameEnabled = 1;
+    qint16 FoldingEnabled = 1;
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;

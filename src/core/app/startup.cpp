@@ -54,6 +54,10 @@ void runStartup(Session& s, const QString& executablePath)
                                 st.read("LastFile", QStringLiteral("File%1").arg(i + 1), ""));
     s.PopupEnabled = settingToInt16(st.read("Popup", "Popup", "0")).value_or(0);
     s.HighlightEnabled = settingToInt16(st.read("Defaults", "Highlight", "1")).value_or(1);
+    s.AutoCloseEnabled = settingToInt16(st.read("Defaults", "AutoClose", "1")).value_or(1);
+    s.MatchTagsEnabled = settingToInt16(st.read("Defaults", "MatchTags", "1")).value_or(1);
+    s.LinkedRenameEnabled = settingToInt16(st.read("Defaults", "LinkedRename", "1")).value_or(1);
+    s.FoldingEnabled = settingToInt16(st.read("Defaults", "Folding", "1")).value_or(1);
 
     if (trimBlanks(s.BrowserKeystrokes).isEmpty())
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");
