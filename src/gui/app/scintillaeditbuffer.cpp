@@ -2,6 +2,8 @@
 
 #include "editoraccessibility.h"
 #include "htmlhighlighter.h"
+#include "tagaids/tagmarks.h"
+#include "tagaids/tagtypingaids.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -83,6 +85,15 @@ void ScintillaEditBuffer::enableHighlighting()
         return;
     m_highlighter = new HtmlHighlighter(this);
     EditorAccessibility::setOwnNotices(this, EditNotices | HtmlHighlighter::noticesNeeded());
+}
+
+void ScintillaEditBuffer::enableTagAids(const TagAidSettings& settings)
+{
+    if (m_tagMarks)
+        return;
+    m_tagMarks = new TagMarks(this, settings.matchTags);
+    if (settings.autoClose || settings.linkedRename)
+        m_tagTyping = new TagTypingAids(this, m_tagMarks, settings.autoClose, settings.linkedRename);
 }
 
 void ScintillaEditBuffer::setFont(const QFont& font)
@@ -467,7 +478,10 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
                 return;
             }
     }
-    QsciScintilla::keyPressEvent(event);
+    if (m_tagTyping)
+        m_tagTyping->keyPress(event, [this, event] { QsciScintilla::keyPressEvent(event); });
+    else
+        QsciScintilla::keyPressEvent(event);
     if (character || deleteKey)
         emit characterKeyTyped();
 }

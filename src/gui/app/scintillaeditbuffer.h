@@ -9,6 +9,8 @@
 // to the EditBuffer contract. Offsets are UTF-16 code units; the control stores UTF-8, and
 // its UTF-16 line index makes each conversion a lookup within one line.
 class HtmlHighlighter;
+class TagMarks;
+class TagTypingAids;
 
 class ScintillaEditBuffer : public QsciScintilla, public EditBuffer {
     Q_OBJECT
@@ -18,6 +20,11 @@ public:
     // Colours the HTML from now on (there is no way back: the setting counts at start-up).
     void enableHighlighting();
     bool isHighlighting() const { return m_highlighter != nullptr; }
+    // The tag aids, each as its setting says (also counted at start-up only).
+    struct TagAidSettings {
+        bool autoClose = true, matchTags = true, linkedRename = true, folding = true;
+    };
+    void enableTagAids(const TagAidSettings& settings);
     // The document font for the text and every colour of the highlighting.
     void setFont(const QFont& font);
 
@@ -101,6 +108,8 @@ private:
     static constexpr int LargeTextBytes = 2 << 20;
     bool m_unwrappedForSize = false;
     HtmlHighlighter* m_highlighter = nullptr;
+    TagMarks* m_tagMarks = nullptr;
+    TagTypingAids* m_tagTyping = nullptr;
     long m_wrapMode = 0;
     bool m_replacedSinceSavePoint = false;
 };
