@@ -20,6 +20,17 @@ TagContext::TagContext(const TextView& text, qsizetype point, const TagLimits& l
     m_structure = std::make_unique<TagStructure>(std::move(tags), text.bytes, atTextStart, atTextEnd, m_to);
 }
 
+std::vector<TagLimits> TagLimits::stages() const
+{
+    std::vector<TagLimits> out;
+    // A stage narrower than a few kilobytes saves nothing worth its doubt.
+    constexpr qsizetype Smallest = 4096;
+    for (qsizetype b : {bound / 32, bound / 4, bound})
+        if ((b >= Smallest || b == bound) && (out.empty() || b > out.back().bound))
+            out.push_back({b, lookBack});
+    return out;
+}
+
 char TagContext::styleAt(qsizetype offset) const
 {
     if (offset < m_from || offset >= m_to)

@@ -9,6 +9,10 @@
 struct TagLimits {
     qsizetype bound = 1 << 20;
     qsizetype lookBack = 128 * 1024;
+    // The aids look near first and further only while the answer lies beyond: a thirty-second
+    // of the bound, a quarter, then all of it (none under 4 KB). Most tags find their
+    // partner in the first.
+    std::vector<TagLimits> stages() const;
 };
 
 // Some bytes of the document: all of it, or a stretch of it that says whether it begins

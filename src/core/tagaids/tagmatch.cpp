@@ -57,5 +57,11 @@ TagMatch findTagMatch(const TagContext& context, qsizetype caret)
 
 TagMatch findTagMatch(const TextView& text, qsizetype caret, const TagLimits& limits)
 {
-    return findTagMatch(TagContext(text, caret, limits), caret);
+    TagMatch m;
+    for (const TagLimits& stage : limits.stages()) {
+        m = findTagMatch(TagContext(text, caret, stage), caret);
+        if (m.kind != TagMatch::Unknown)
+            break;
+    }
+    return m;
 }

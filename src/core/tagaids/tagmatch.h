@@ -21,4 +21,5 @@ struct TagMatch {
 };
 
 TagMatch findTagMatch(const TagContext& context, qsizetype caret);
+// Through the stages of the limits: the first answer that is not Unknown.
 TagMatch findTagMatch(const TextView& text, qsizetype caret, const TagLimits& limits = {});

@@ -35,9 +35,8 @@ void TagStructure::build()
         const QByteArrayView name = tagName(i);
         if (!t.closing) {
             while (!m_stack.empty()) {
-                const QByteArrayView open = nameOf(m_stack.back());
-                const ElementFacts* f = Elements::find(open);
-                if (!(f && f->optionalEnd && Elements::startEndsOpen(open, name)))
+                const ElementFacts* f = m_elements[size_t(m_stack.back())].facts;
+                if (!(f && f->optionalEnd && Elements::startEndsOpen(f->name, name)))
                     break;
                 closeTop(End::Implied, t.start, -1);
             }
@@ -47,6 +46,7 @@ void TagStructure::build()
             e.openTag = i;
             e.parent = m_stack.empty() ? -1 : m_stack.back();
             const ElementFacts* f = Elements::find(name);
+            e.facts = f;
             m_elementOfTag[size_t(i)] = int(m_elements.size());
             if ((f && f->isVoid) || t.selfClosing) {
                 e.how = End::Single;
@@ -66,15 +66,16 @@ void TagStructure::build()
         if (k < 0) {
             if (m_atTextStart)
                 continue; // closes nothing: a stray end tag
-            // Its start lies before the stretch, so all the stretch left open ends here.
+            // Its start may lie before the stretch: then all the stretch left open ends
+            // here, rightly when its end tag is optional, and who is wrong is not known.
             while (!m_stack.empty()) {
-                const ElementFacts* f = Elements::find(nameOf(m_stack.back()));
-                closeTop(f && f->optionalEnd ? End::Implied : End::None, t.start, -1);
+                const ElementFacts* f = m_elements[size_t(m_stack.back())].facts;
+                closeTop(f && f->optionalEnd ? End::Implied : End::Unknown, t.start, -1);
             }
             continue;
         }
         while (int(m_stack.size()) - 1 > k) {
-            const ElementFacts* f = Elements::find(nameOf(m_stack.back()));
+            const ElementFacts* f = m_elements[size_t(m_stack.back())].facts;
             closeTop(f && f->optionalEnd ? End::Implied : End::None, t.start, -1);
         }
         m_elementOfTag[size_t(i)] = m_stack.back();
@@ -84,10 +85,10 @@ void TagStructure::build()
     // others unclosed; a stretch that stops short knows neither.
     while (!m_stack.empty()) {
         if (!m_atTextEnd) {
-            m_stack.pop_back();
+            closeTop(End::Unknown, m_stretchEnd, -1);
             continue;
         }
-        const ElementFacts* f = Elements::find(nameOf(m_stack.back()));
+        const ElementFacts* f = m_elements[size_t(m_stack.back())].facts;
         closeTop(f && f->optionalEnd ? End::Implied : End::None, m_stretchEnd, -1);
     }
 }
@@ -138,7 +139,7 @@ int TagStructure::innermostOpenAt(qsizetype offset) const
         const Element& e = m_elements[size_t(i)];
         if (e.how == End::Single || contentStart(i) > offset)
             continue;
-        if (e.how == End::Unknown || offset <= (e.how == End::None ? e.end : contentEnd(i)))
+        if (offset <= (e.how == End::None || e.how == End::Unknown ? e.end : contentEnd(i)))
             return i;
     }
     return -1;

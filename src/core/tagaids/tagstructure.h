@@ -4,6 +4,8 @@
 
 #include <vector>
 
+struct ElementFacts;
+
 // The elements of a stretch of text: which start tag each end tag closes, where each element
 // ends, and which are left open. Built from the tags in one pass with a stack, knowing the
 // end tags HTML lets a page leave out (<P> ends at the next block, <LI> at the next <LI>).
@@ -18,7 +20,8 @@ public:
         Tag,      // its end tag, `closeTag`
         Implied,  // ended without an end tag at `end` (an optional end tag left out)
         None,     // no end tag where one is due (the markup is wrong); `end` is where it stops
-        Unknown,  // its end lies beyond the stretch
+        Unknown,  // its end lies beyond the stretch, or an end tag whose start may lie before
+                  // the stretch ended it; open up to `end` either way
         Single,   // a void element or "/>": no end tag belongs to it
     };
     struct Element {
@@ -27,6 +30,7 @@ public:
         int parent = -1;       // the element it lies in, -1 for none known
         End how = End::Unknown;
         qsizetype end = 0;      // where it ends (behind its end tag, or where it is implied)
+        const ElementFacts* facts = nullptr; // null for a name the table does not know
     };
 
     // Tags in text order; atTextStart / atTextEnd: whether the stretch begins / ends the text.

@@ -21,7 +21,8 @@ bool isNameChar(QChar c)
            || c == ':' || c == '.';
 }
 
-QString keyOf(int i) { return QStringLiteral("Tag%1").arg(i + 1); }
+// One line each, newest first: an answer never holds a line end.
+const char* const Key = "History";
 
 } // namespace
 
@@ -50,22 +51,21 @@ Tags tagsFor(const QString& answer)
 
 History::History(Session& session) : m_settings(session.settings())
 {
-    for (int i = 0; i < HistorySize; ++i) {
-        const QString entry = m_settings.read(Section, keyOf(i));
-        if (!entry.isEmpty() && !m_entries.contains(entry))
-            m_entries << entry;
-    }
+    const QStringList stored = m_settings.read(Section, Key).split('\n', Qt::SkipEmptyParts);
+    for (const QString& entry : stored)
+        if (m_entries.size() < HistorySize && !m_entries.contains(entry.trimmed()))
+            m_entries << entry.trimmed();
 }
 
 void History::add(const QString& answer)
 {
-    const QString entry = answer.trimmed();
+    QString entry = answer.trimmed();
+    entry.replace('\r', ' ').replace('\n', ' ');
     m_entries.removeAll(entry);
     m_entries.prepend(entry);
     while (m_entries.size() > HistorySize)
         m_entries.removeLast();
-    for (int i = 0; i < HistorySize; ++i)
-        m_settings.write(Section, keyOf(i), m_entries.value(i));
+    m_settings.write(Section, Key, m_entries.join('\n'));
 }
 
 void run(Session& session)
