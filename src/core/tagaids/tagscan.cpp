@@ -5,15 +5,19 @@
 namespace TagScan {
 
 std::vector<TagToken> tags(const char* text, qsizetype from, qsizetype to, HtmlLexer::State state,
-                           std::vector<char>& styles)
+                           std::vector<char>& styles, HtmlLexer::State* endState)
 {
     std::vector<TagToken> out;
     const qsizetype n = to - from;
+    if (endState)
+        *endState = state;
     if (n <= 0)
         return out;
     styles.resize(size_t(n));
     const char* p = text + from;
-    HtmlLexer::lex(p, n, state, styles.data());
+    const HtmlLexer::State last = HtmlLexer::lex(p, n, state, styles.data());
+    if (endState)
+        *endState = last;
     const char* s = styles.data();
     // A "<" styled as a delimiter opens a tag: inside a tag, a comment, raw text or a value
     // the lexer gives it another style.

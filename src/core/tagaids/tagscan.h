@@ -21,9 +21,10 @@ struct TagToken {
 namespace TagScan {
 
 // The tags of bytes [from, to) of `text`, lexed from `state` at `from`, in text order.
-// `styles` is scratch room the caller may keep between calls.
+// `styles` is scratch room the caller may keep between calls; `endState`, when given,
+// receives the lexer's state at `to`.
 std::vector<TagToken> tags(const char* text, qsizetype from, qsizetype to, HtmlLexer::State state,
-                           std::vector<char>& styles);
+                           std::vector<char>& styles, HtmlLexer::State* endState = nullptr);
 
 
 } // namespace TagScan

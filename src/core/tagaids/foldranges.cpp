@@ -1,0 +1,156 @@
+#include "foldranges.h"
+
+#include "elementfacts.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace FoldRanges {
+
+namespace {
+
+using End = TagStructure::End;
+
+// The end of a comment that opens at `at` ("<!--" there), or -1.
+qsizetype commentEnd(const TextView& text, qsizetype at, qsizetype limit)
+{
+    const qsizetype to = std::min(text.size, limit);
+    if (to - (at + 4) < 3)
+        return -1;
+    const void* hit = memmem(text.bytes + at + 4, size_t(to - at - 4), "-->", 3);
+    return hit ? static_cast<const char*>(hit) - text.bytes + 3 : -1;
+}
+
+bool opensComment(const TextView& text, qsizetype at)
+{
+    return at + 4 <= text.size && std::memcmp(text.bytes + at, "<!--", 4) == 0;
+}
+
+} // namespace
+
+std::vector<qsizetype> foldEnds(const TextView& text, const std::vector<qsizetype>& lineStarts, const TagLimits& limits)
+{
+    std::vector<qsizetype> ends;
+    if (lineStarts.size() < 2)
+        return ends;
+    const qsizetype first = lineStarts.front(), last = lineStarts.back();
+    ends.assign(lineStarts.size() - 1, -1);
+    // One context for all the lines: the bound reaches from their middle past both ends.
+    const qsizetype middle = first + (last - first) / 2;
+    const TagLimits wide{limits.bound + (last - first) / 2 + 1, limits.lookBack};
+    const TagContext context(text, middle, wide);
+    const TagStructure& s = context.structure();
+    auto lineOf = [&](qsizetype offset) {
+        return qsizetype(std::upper_bound(lineStarts.begin(), lineStarts.end(), offset) - lineStarts.begin()) - 1;
+    };
+    for (int e = 0; e < int(s.elements().size()); ++e) {
+        const TagStructure::Element& el = s.elements()[size_t(e)];
+        const qsizetype start = s.spanStart(e);
+        if (start < first || start >= last || el.how == End::Single || el.how == End::None)
+            continue;
+        const qsizetype line = lineOf(start);
+        if (ends[size_t(line)] != -1)
+            continue; // the first fold of a line wins
+        if (el.how == End::Unknown) {
+            ends[size_t(line)] = EndsBeyond;
+        } else if (lineOf(s.spanEnd(e) - 1) > line || s.spanEnd(e) > last) {
+            ends[size_t(line)] = s.spanEnd(e);
+        }
+    }
+    // Comments: a "<!--" the lexer styles as a comment's start.
+    for (qsizetype at = std::max(first, context.from()); at < last;) {
+        const void* lt = std::memchr(text.bytes + at, '<', size_t(last - at));
+        if (!lt)
+            break;
+        at = static_cast<const char*>(lt) - text.bytes;
+        if (opensComment(text, at) && context.styleAt(at) == HtmlLexer::Comment
+            && (at == context.from() || context.styleAt(at - 1) != HtmlLexer::Comment
+                || std::memcmp(text.bytes + at - 3, "-->", 3) == 0)) {
+            const qsizetype line = lineOf(at);
+            const qsizetype end = commentEnd(text, at, context.to());
+            if (ends[size_t(line)] == -1 || (ends[size_t(line)] >= 0 && end >= 0 && end > ends[size_t(line)]))
+                if (end < 0 || lineOf(end - 1) > line || end > last)
+                    ends[size_t(line)] = end < 0 ? EndsBeyond : end;
+            at = end < 0 ? last : end;
+            continue;
+        }
+        ++at;
+    }
+    return ends;
+}
+
+qsizetype endOf(const TextView& text, qsizetype start, qsizetype limit)
+{
+    if (opensComment(text, start))
+        return commentEnd(text, start, start + limit);
+    // The elements opened after it, in a stack of names; tags come piece by piece.
+    struct Open {
+        QByteArrayView name;
+        const ElementFacts* facts;
+    };
+    std::vector<Open> stack;
+    std::vector<char> styles;
+    constexpr qsizetype Piece = 1 << 20;
+    const qsizetype to = std::min(text.size, start + limit);
+    qsizetype at = start;
+    HtmlLexer::State state;
+    bool first = true;
+    while (at < to) {
+        // Pieces end at line ends: the lexer reads "<" at a piece's end as text.
+        qsizetype pieceEnd = std::min(to, at + Piece);
+        if (pieceEnd < to) {
+            const void* eol = std::memchr(text.bytes + pieceEnd, '\n', size_t(to - pieceEnd));
+            pieceEnd = eol ? static_cast<const char*>(eol) - text.bytes + 1 : to;
+        }
+        HtmlLexer::State after;
+        const std::vector<TagToken> tags = TagScan::tags(text.bytes, at, pieceEnd, state, styles, &after);
+        qsizetype next = pieceEnd;
+        state = after;
+        for (const TagToken& t : tags) {
+            if (!t.complete) {
+                if (pieceEnd < to && t.start > at) {
+                    next = t.start; // cut by the piece: read again from its "<", in text
+                    state = {};
+                }
+                break;
+            }
+            const QByteArrayView name(text.bytes + t.nameStart, t.nameLength());
+            if (first) {
+                if (t.start != start || t.closing || t.selfClosing)
+                    return -1;
+                const ElementFacts* f = Elements::find(name);
+                if (f && f->isVoid)
+                    return -1;
+                stack.push_back({name, f});
+                first = false;
+                continue;
+            }
+            if (!t.closing) {
+                while (!stack.empty() && stack.back().facts && stack.back().facts->optionalEnd
+                       && Elements::startEndsOpen(stack.back().name, name)) {
+                    stack.pop_back();
+                    if (stack.empty())
+                        return t.start;
+                }
+                const ElementFacts* f = Elements::find(name);
+                if (!(f && f->isVoid) && !t.selfClosing)
+                    stack.push_back({name, f});
+                continue;
+            }
+            qsizetype k = qsizetype(stack.size()) - 1;
+            while (k >= 0 && !Elements::sameName(stack[size_t(k)].name, name))
+                --k;
+            if (k == 0)
+                return t.end;
+            if (k < 0)
+                return t.start; // the end of something around it ends it too
+            stack.resize(size_t(k));
+        }
+        if (first)
+            return -1;
+        at = next;
+    }
+    return to == text.size && text.endsText ? text.size : -1;
+}
+
+} // namespace FoldRanges
