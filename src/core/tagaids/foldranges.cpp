@@ -28,13 +28,13 @@ bool opensComment(const TextView& text, qsizetype at)
 
 } // namespace
 
-std::vector<qsizetype> foldEnds(const TextView& text, const std::vector<qsizetype>& lineStarts, const TagLimits& limits)
+std::vector<Fold> foldsOf(const TextView& text, const std::vector<qsizetype>& lineStarts, const TagLimits& limits)
 {
-    std::vector<qsizetype> ends;
+    std::vector<Fold> ends;
     if (lineStarts.size() < 2)
         return ends;
     const qsizetype first = lineStarts.front(), last = lineStarts.back();
-    ends.assign(lineStarts.size() - 1, -1);
+    ends.assign(lineStarts.size() - 1, Fold{});
     // One context for all the lines: the bound reaches from their middle past both ends.
     const qsizetype middle = first + (last - first) / 2;
     const TagLimits wide{limits.bound + (last - first) / 2 + 1, limits.lookBack};
@@ -49,13 +49,12 @@ std::vector<qsizetype> foldEnds(const TextView& text, const std::vector<qsizetyp
         if (start < first || start >= last || el.how == End::Single || el.how == End::None)
             continue;
         const qsizetype line = lineOf(start);
-        if (ends[size_t(line)] != -1)
+        if (!ends[size_t(line)].isNone())
             continue; // the first fold of a line wins
-        if (el.how == End::Unknown) {
-            ends[size_t(line)] = EndsBeyond;
-        } else if (lineOf(s.spanEnd(e) - 1) > line || s.spanEnd(e) > last) {
-            ends[size_t(line)] = s.spanEnd(e);
-        }
+        if (el.how == End::Unknown)
+            ends[size_t(line)] = {start, EndsBeyond};
+        else if (lineOf(s.spanEnd(e) - 1) > line || s.spanEnd(e) > last)
+            ends[size_t(line)] = {start, s.spanEnd(e)};
     }
     // Comments: a "<!--" the lexer styles as a comment's start.
     for (qsizetype at = std::max(first, context.from()); at < last;) {
@@ -68,9 +67,10 @@ std::vector<qsizetype> foldEnds(const TextView& text, const std::vector<qsizetyp
                 || std::memcmp(text.bytes + at - 3, "-->", 3) == 0)) {
             const qsizetype line = lineOf(at);
             const qsizetype end = commentEnd(text, at, context.to());
-            if (ends[size_t(line)] == -1 || (ends[size_t(line)] >= 0 && end >= 0 && end > ends[size_t(line)]))
-                if (end < 0 || lineOf(end - 1) > line || end > last)
-                    ends[size_t(line)] = end < 0 ? EndsBeyond : end;
+            // The first fold of the line: the comment, unless an element began before it.
+            Fold& f = ends[size_t(line)];
+            if ((f.isNone() || f.start > at) && (end < 0 || lineOf(end - 1) > line || end > last))
+                f = {at, end < 0 ? EndsBeyond : end};
             at = end < 0 ? last : end;
             continue;
         }

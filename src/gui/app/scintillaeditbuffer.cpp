@@ -2,6 +2,7 @@
 
 #include "editoraccessibility.h"
 #include "htmlhighlighter.h"
+#include "tagaids/elementfolding.h"
 #include "tagaids/tagmarks.h"
 #include "tagaids/tagtypingaids.h"
 
@@ -94,6 +95,26 @@ void ScintillaEditBuffer::enableTagAids(const TagAidSettings& settings)
     m_tagMarks = new TagMarks(this, settings.matchTags);
     if (settings.autoClose || settings.linkedRename)
         m_tagTyping = new TagTypingAids(this, m_tagMarks, settings.autoClose, settings.linkedRename);
+    if (settings.folding)
+        m_folding = new ElementFolding(this);
+}
+
+void ScintillaEditBuffer::toggleFold()
+{
+    if (m_folding)
+        m_folding->toggleFold();
+}
+
+void ScintillaEditBuffer::foldAll()
+{
+    if (m_folding)
+        m_folding->foldAll();
+}
+
+void ScintillaEditBuffer::unfoldAll()
+{
+    if (m_folding)
+        m_folding->unfoldAll();
 }
 
 void ScintillaEditBuffer::setFont(const QFont& font)

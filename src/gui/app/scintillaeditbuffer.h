@@ -2,6 +2,7 @@
 
 #include "app/editcommands.h"
 #include "interfaces/editbuffer.h"
+#include "interfaces/foldcontrol.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -11,8 +12,9 @@
 class HtmlHighlighter;
 class TagMarks;
 class TagTypingAids;
+class ElementFolding;
 
-class ScintillaEditBuffer : public QsciScintilla, public EditBuffer {
+class ScintillaEditBuffer : public QsciScintilla, public EditBuffer, public FoldControl {
     Q_OBJECT
 public:
     explicit ScintillaEditBuffer(QWidget* parent = nullptr);
@@ -25,6 +27,11 @@ public:
         bool autoClose = true, matchTags = true, linkedRename = true, folding = true;
     };
     void enableTagAids(const TagAidSettings& settings);
+    // Folding by element; nothing while folding is off.
+    void toggleFold() override;
+    void foldAll() override;
+    void unfoldAll() override;
+    ElementFolding* folding() const { return m_folding; }
     // The document font for the text and every colour of the highlighting.
     void setFont(const QFont& font);
 
@@ -110,6 +117,7 @@ private:
     HtmlHighlighter* m_highlighter = nullptr;
     TagMarks* m_tagMarks = nullptr;
     TagTypingAids* m_tagTyping = nullptr;
+    ElementFolding* m_folding = nullptr;
     long m_wrapMode = 0;
     bool m_replacedSinceSavePoint = false;
 };

@@ -26,7 +26,8 @@ std::vector<int> foldedTo(const QByteArray& text, const TagLimits& limits = {}, 
 {
     const std::vector<qsizetype> starts = lineStartsOf(text);
     std::vector<int> lines;
-    for (qsizetype end : FoldRanges::foldEnds({text.constData(), text.size(), true, endsText}, starts, limits)) {
+    for (const FoldRanges::Fold& f : FoldRanges::foldsOf({text.constData(), text.size(), true, endsText}, starts, limits)) {
+        const qsizetype end = f.end;
         if (end < 0) {
             lines.push_back(int(end == FoldRanges::EndsBeyond ? -2 : -1));
             continue;
