@@ -7,6 +7,7 @@
 
 #include <Qsci/qsciscintillabase.h>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -27,16 +28,58 @@ TagTypingAids::TagTypingAids(QsciScintillaBase* editor, TagMarks* marks, bool au
 {
     connect(editor, &Sci::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
-                if (!m_inKey || !(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
-                    return;
-                if (type & Sci::SC_MOD_BEFOREINSERT) {
-                    m_editsInName = m_editsInName && position >= m_regionStart && position <= m_regionEnd;
-                    m_regionEnd += length;
-                } else {
-                    m_editsInName = m_editsInName && position >= m_regionStart && position + length <= m_regionEnd;
-                    m_regionEnd -= length;
-                }
+                followEdit(position, type, length);
             });
+}
+
+void TagTypingAids::followEdit(int position, int type, int length)
+{
+    if (!(type & (Sci::SC_MOD_BEFOREINSERT | Sci::SC_MOD_BEFOREDELETE)))
+        return;
+    const bool insert = type & Sci::SC_MOD_BEFOREINSERT;
+    for (auto it = m_added.begin(); it != m_added.end();) {
+        const long end = it->start + long(it->text.size());
+        if (insert && position <= it->start)
+            it->start += length;
+        else if (!insert && position + length <= it->start)
+            it->start -= length;
+        else if (position < end) {
+            it = m_added.erase(it); // changed inside: no longer the one added
+            continue;
+        }
+        ++it;
+    }
+    if (!m_inKey)
+        return;
+    if (insert) {
+        m_editsInName = m_editsInName && position >= m_regionStart && position <= m_regionEnd;
+        m_regionEnd += length;
+    } else {
+        m_editsInName = m_editsInName && position >= m_regionStart && position + length <= m_regionEnd;
+        m_regionEnd -= length;
+    }
+}
+
+// A ">" just ended an end tag, and the end tag the aid added follows it: that one goes.
+void TagTypingAids::dropDoubledEndTag()
+{
+    const long caret = send(Sci::SCI_GETCURRENTPOS);
+    auto it = std::find_if(m_added.begin(), m_added.end(), [caret](const Added& a) { return a.start == caret; });
+    if (it == m_added.end())
+        return;
+    const long length = long(it->text.size());
+    if (caret + length > send(Sci::SCI_GETLENGTH) || caret < length)
+        return;
+    const auto* after = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, caret, length));
+    if (QByteArrayView(after, length) != QByteArrayView(it->text))
+        return;
+    const auto* typed = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, caret - length, length));
+    if (QByteArrayView(typed, length).compare(QByteArrayView(it->text), Qt::CaseInsensitive) != 0)
+        return;
+    m_added.erase(it);
+    send(Sci::SCI_BEGINUNDOACTION);
+    send(Sci::SCI_DELETERANGE, caret, length);
+    send(Sci::SCI_ENDUNDOACTION);
 }
 
 long TagTypingAids::send(unsigned int msg, unsigned long wParam, long lParam) const
@@ -125,10 +168,16 @@ void TagTypingAids::autoClose(const QString& typed)
     if (ins.isNone())
         return;
     // Its own undo step: the typed character stays when Undo takes this back.
+    const long insertAt = s.from + long(ins.at);
     send(Sci::SCI_BEGINUNDOACTION);
-    send(Sci::SCI_INSERTTEXT, s.from + ins.at, reinterpret_cast<long>(ins.text.constData()));
+    send(Sci::SCI_INSERTTEXT, insertAt, reinterpret_cast<long>(ins.text.constData()));
     send(Sci::SCI_ENDUNDOACTION);
-    send(Sci::SCI_SETEMPTYSELECTION, s.from + ins.caret);
+    send(Sci::SCI_SETEMPTYSELECTION, s.from + long(ins.caret));
+    if (typed == QLatin1String(">")) {
+        if (m_added.size() == MaxAdded)
+            m_added.erase(m_added.begin());
+        m_added.push_back({insertAt, ins.text});
+    }
 }
 
 void TagTypingAids::keyPress(QKeyEvent* event, const std::function<void()>& handle)
@@ -148,6 +197,8 @@ void TagTypingAids::keyPress(QKeyEvent* event, const std::function<void()>& hand
         followLink();
         send(Sci::SCI_ENDUNDOACTION);
     }
+    if (m_autoClose && typed == QLatin1String(">"))
+        dropDoubledEndTag();
     if (m_autoClose && (typed == QLatin1String(">") || typed == QLatin1String("/")))
         autoClose(typed);
 }

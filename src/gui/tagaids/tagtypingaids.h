@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QsciScintillaBase;
@@ -27,6 +29,14 @@ private:
         long partnerStart = 0, partnerEnd = 0;
         quint64 stamp = 0; // the text change the link was last right at
     };
+    // An end tag the aid added, while it stands unchanged: the same end tag typed in front
+    // of it takes its place instead of doubling it.
+    struct Added {
+        long start = 0;
+        QByteArray text;
+    };
+    void followEdit(int position, int type, int length);
+    void dropDoubledEndTag();
     bool startLink();
     void followLink();
     void autoClose(const QString& typed);
@@ -36,6 +46,8 @@ private:
     TagMarks* m_marks;
     bool m_autoClose, m_linkedRename;
     Link m_link;
+    std::vector<Added> m_added; // nested ones last
+    static constexpr size_t MaxAdded = 64;
     // The edits one key makes, followed while it runs: each must stay inside the name.
     bool m_inKey = false;
     bool m_editsInName = true;

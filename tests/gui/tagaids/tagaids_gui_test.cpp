@@ -81,6 +81,20 @@ TEST(TagAidsGui, GreaterThanClosesTheTagAndOneUndoTakesBackTheEndTagAlone)
     EXPECT_EQ(b.shown(), "<b>|x</b>");
 }
 
+TEST(TagAidsGui, TypingTheEndTagInFrontOfTheAddedOneTakesItsPlace)
+{
+    Box b;
+    b.type("<P>first text</P>");
+    EXPECT_EQ(b.shown(), "<P>first text</P>|");
+    b.load("|");
+    b.type("<SCRIPT>f(a / 2)</script><ul><li>x</li></ul>");
+    EXPECT_EQ(b.shown(), "<SCRIPT>f(a / 2)</script><ul><li>x</li></ul>|");
+    // An end tag of the user's own stays: only the one the aid added goes.
+    b.load("<b>x|</b>");
+    b.type("</b>");
+    EXPECT_EQ(b.shown(), "<b>x</b>|</b>");
+}
+
 TEST(TagAidsGui, SlashCompletesTheOpenElementWithCharactersBeyondOneByte)
 {
     Box b;
