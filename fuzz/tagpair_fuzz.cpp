@@ -5,6 +5,7 @@
 
 #include "tagaids/elementfacts.h"
 #include "tagaids/tagmatch.h"
+#include "tagaids/tagskimmer.h"
 #include "tagaids/tagtyping.h"
 
 #include <memory>
@@ -87,6 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     FUZZ_CHECK(sameInsertion(TagTyping::afterGreaterThan(whole, caret, limits),
                              TagTyping::afterGreaterThan(part, caret - from, limits), from));
+    // The skimmer that fold scans use finds the tags the lexer finds.
+    std::vector<char> styles;
+    const std::vector<TagToken> lexed = TagScan::tags(text, 0, n, {}, styles);
+    size_t k = 0;
+    TagSkimmer::skim(text, 0, n, [&](const TagToken& t) {
+        FUZZ_CHECK(k < lexed.size());
+        const TagToken& l = lexed[k++];
+        FUZZ_CHECK(t.start == l.start && t.end == l.end && t.nameStart == l.nameStart && t.nameEnd == l.nameEnd
+                   && t.closing == l.closing && t.selfClosing == l.selfClosing && t.complete == l.complete);
+        return true;
+    });
+    FUZZ_CHECK(k == lexed.size());
+
     FUZZ_CHECK(sameInsertion(TagTyping::afterSlash(whole, caret, limits),
                              TagTyping::afterSlash(part, caret - from, limits), from));
     return 0;

@@ -193,10 +193,32 @@ std::span<const ElementFacts> all() { return table; }
 
 const ElementFacts* find(QByteArrayView name)
 {
-    const auto* it = std::lower_bound(std::begin(table), std::end(table), name,
-                                      [](const ElementFacts& e, QByteArrayView n) { return compareName(n, e.name) > 0; });
-    if (it != std::end(table) && compareName(name, it->name) == 0)
-        return it;
+    // Looked up for every tag of a page scan: by first letter, then by length, then bytes.
+    struct Index {
+        int begin[27] = {};
+        qsizetype length[std::size(table)] = {};
+        Index()
+        {
+            int at = 0;
+            for (int letter = 0; letter < 26; ++letter) {
+                begin[letter] = at;
+                while (at < int(std::size(table)) && table[at].name[0] == 'a' + letter)
+                    ++at;
+            }
+            begin[26] = at;
+            for (size_t i = 0; i < std::size(table); ++i)
+                length[i] = qsizetype(std::strlen(table[i].name));
+        }
+    };
+    static const Index index;
+    if (name.isEmpty())
+        return nullptr;
+    const char first = lower(name[0]);
+    if (first < 'a' || first > 'z')
+        return nullptr;
+    for (int i = index.begin[first - 'a']; i < index.begin[first - 'a' + 1]; ++i)
+        if (index.length[i] == name.size() && compareName(name, table[i].name) == 0)
+            return &table[i];
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "foldranges.h"
 
 #include "elementfacts.h"
+#include "tagskimmer.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,73 +84,60 @@ qsizetype endOf(const TextView& text, qsizetype start, qsizetype limit)
 {
     if (opensComment(text, start))
         return commentEnd(text, start, start + limit);
-    // The elements opened after it, in a stack of names; tags come piece by piece.
+    // The elements opened after it, in a stack of names, from one skim of the tags.
     struct Open {
         QByteArrayView name;
         const ElementFacts* facts;
     };
     std::vector<Open> stack;
-    std::vector<char> styles;
-    constexpr qsizetype Piece = 1 << 20;
+    static const ElementFacts* const paragraph = Elements::find("p");
     const qsizetype to = std::min(text.size, start + limit);
-    qsizetype at = start;
-    HtmlLexer::State state;
-    bool first = true;
-    while (at < to) {
-        // Pieces end at line ends: the lexer reads "<" at a piece's end as text.
-        qsizetype pieceEnd = std::min(to, at + Piece);
-        if (pieceEnd < to) {
-            const void* eol = std::memchr(text.bytes + pieceEnd, '\n', size_t(to - pieceEnd));
-            pieceEnd = eol ? static_cast<const char*>(eol) - text.bytes + 1 : to;
+    qsizetype end = -1;
+    TagSkimmer::skimWith(text.bytes, start, to, [&](const TagToken& t) {
+        if (!t.complete)
+            return false;
+        const QByteArrayView name(text.bytes + t.nameStart, t.nameLength());
+        if (stack.empty()) {
+            const ElementFacts* f = Elements::find(name);
+            if (t.start != start || t.closing || t.selfClosing || (f && f->isVoid))
+                return false;
+            stack.push_back({name, f});
+            return true;
         }
-        HtmlLexer::State after;
-        const std::vector<TagToken> tags = TagScan::tags(text.bytes, at, pieceEnd, state, styles, &after);
-        qsizetype next = pieceEnd;
-        state = after;
-        for (const TagToken& t : tags) {
-            if (!t.complete) {
-                if (pieceEnd < to && t.start > at) {
-                    next = t.start; // cut by the piece: read again from its "<", in text
-                    state = {};
+        if (!t.closing) {
+            const ElementFacts* f = Elements::find(name);
+            auto endsTop = [&] {
+                const ElementFacts* top = stack.back().facts;
+                if (!top || !top->optionalEnd)
+                    return false;
+                // An open <P> ends at any block: a question of the new tag's facts alone.
+                return top == paragraph ? f && f->closesParagraph : Elements::startEndsOpen(top->name, name);
+            };
+            while (endsTop()) {
+                stack.pop_back();
+                if (stack.empty()) {
+                    end = t.start;
+                    return false;
                 }
-                break;
             }
-            const QByteArrayView name(text.bytes + t.nameStart, t.nameLength());
-            if (first) {
-                if (t.start != start || t.closing || t.selfClosing)
-                    return -1;
-                const ElementFacts* f = Elements::find(name);
-                if (f && f->isVoid)
-                    return -1;
+            if (!(f && f->isVoid) && !t.selfClosing)
                 stack.push_back({name, f});
-                first = false;
-                continue;
-            }
-            if (!t.closing) {
-                while (!stack.empty() && stack.back().facts && stack.back().facts->optionalEnd
-                       && Elements::startEndsOpen(stack.back().name, name)) {
-                    stack.pop_back();
-                    if (stack.empty())
-                        return t.start;
-                }
-                const ElementFacts* f = Elements::find(name);
-                if (!(f && f->isVoid) && !t.selfClosing)
-                    stack.push_back({name, f});
-                continue;
-            }
-            qsizetype k = qsizetype(stack.size()) - 1;
-            while (k >= 0 && !Elements::sameName(stack[size_t(k)].name, name))
-                --k;
-            if (k == 0)
-                return t.end;
-            if (k < 0)
-                return t.start; // the end of something around it ends it too
-            stack.resize(size_t(k));
+            return true;
         }
-        if (first)
-            return -1;
-        at = next;
-    }
+        qsizetype k = qsizetype(stack.size()) - 1;
+        while (k >= 0 && !Elements::sameName(stack[size_t(k)].name, name))
+            --k;
+        if (k <= 0) {
+            // Its own end tag, or the end of something around it, which ends it too.
+            end = k == 0 ? t.end : t.start;
+            stack.clear();
+            return false;
+        }
+        stack.resize(size_t(k));
+        return true;
+    });
+    if (end >= 0 || stack.empty())
+        return end;
     return to == text.size && text.endsText ? text.size : -1;
 }
 
