@@ -78,10 +78,10 @@ const Page& page()
 }
 
 struct Editor {
+    QApplication& app = benchApplication(); // before any widget
     ScintillaEditBuffer box;
     Editor()
     {
-        benchApplication();
         box.resize(1000, 700);
         box.enableHighlighting();
         box.enableTagAids({});
@@ -236,5 +236,27 @@ void BM_TagAidsFold40MBElement(benchmark::State& state)
     state.counters["max_ms"] = worst;
 }
 BENCHMARK(BM_TagAidsFold40MBElement)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+namespace {
+
+// The control's share of a fold: hiding the lines of the 40 MB element.
+void BM_TagAidsHideLinesOf40MB(benchmark::State& state)
+{
+    Editor& e = editor();
+    const long first = e.box.SendScintilla(Sci::SCI_LINEFROMPOSITION, page().bigStart);
+    const long last = e.box.SendScintilla(Sci::SCI_LINEFROMPOSITION, page().bigStart + (40 << 20));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        e.box.SendScintilla(Sci::SCI_HIDELINES, first + 1, last);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        state.PauseTiming();
+        e.box.SendScintilla(Sci::SCI_SHOWLINES, first + 1, last);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TagAidsHideLinesOf40MB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
