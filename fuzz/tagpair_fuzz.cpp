@@ -4,6 +4,7 @@
 #include "fuzzinput.h"
 
 #include "tagaids/elementfacts.h"
+#include "tagaids/foldranges.h"
 #include "tagaids/tagmatch.h"
 #include "tagaids/tagskimmer.h"
 #include "tagaids/tagtyping.h"
@@ -100,6 +101,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return true;
     });
     FUZZ_CHECK(k == lexed.size());
+
+    // Folds: inside the text, each ending behind its start; the forward scan agrees in range.
+    std::vector<qsizetype> lineStarts{0};
+    for (qsizetype i = 0; i < n; ++i)
+        if (text[i] == '\n')
+            lineStarts.push_back(i + 1);
+    lineStarts.push_back(n);
+    const std::vector<FoldRanges::Fold> folds = FoldRanges::foldsOf(whole, lineStarts, limits);
+    FUZZ_CHECK(folds.size() + 1 == lineStarts.size());
+    for (size_t i = 0; i < folds.size(); ++i) {
+        const FoldRanges::Fold& f = folds[i];
+        if (f.isNone())
+            continue;
+        FUZZ_CHECK(lineStarts[i] <= f.start && f.start < lineStarts[i + 1] && text[f.start] == '<');
+        FUZZ_CHECK(f.end == FoldRanges::EndsBeyond || (f.end > f.start && f.end <= n));
+        const qsizetype end = FoldRanges::endOf(whole, f.start, n);
+        FUZZ_CHECK(end == -1 || (end > f.start && end <= n));
+    }
 
     FUZZ_CHECK(sameInsertion(TagTyping::afterSlash(whole, caret, limits),
                              TagTyping::afterSlash(part, caret - from, limits), from));

@@ -77,7 +77,7 @@ std::vector<MenuEntry> buildTable()
         // The tag aids, below the entries above so that none of those moves.
         .sep()
         .item("mnuGoToMatchingTag", "Go to &Matching Tag", "Ctrl+Shift+M")
-        .item("mnuSelectElement", "Select &Element", "Ctrl+Shift+E")
+        .item("mnuSelectElement", "Select &Element", "Ctrl+Shift+A")
         .item("mnuRemoveEnclosingTags", "Remove E&nclosing Tags", "Ctrl+Shift+K")
         .item("mnuWrapWithTag", "&Wrap with Tag...", "Ctrl+Shift+W")
         .sep()

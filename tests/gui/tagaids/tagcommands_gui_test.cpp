@@ -42,7 +42,7 @@ TEST_F(TagKeys, KeysRunTheEntriesBelowTheOthersOfTheEditMenu)
     QTest::keyClick(editor, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(editor->selStart(), 0);
     editor->setSelStart(10);
-    QTest::keyClick(editor, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(editor->selText(), "bold");
     QTest::keyClick(editor, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(editor->text(), "<div>bold x</div>");
