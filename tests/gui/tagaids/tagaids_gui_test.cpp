@@ -145,6 +145,22 @@ TEST(TagAidsGui, EditingANameRenamesThePartnerAndOneUndoTakesBackBoth)
     EXPECT_EQ(b.shown(), "<p id=a|>x</p>");
 }
 
+// Marks and fold marks change only when they differ: setting them is itself a change the
+// control reports at its next paint, which must not start an endless round of repaints.
+TEST(TagAidsGui, AShownMarkIsLeftAloneSoThatRepaintsComeToRest)
+{
+    Box b;
+    b.load("<div>\r\n<b>x</b>\r\n</div>");
+    b.moveCaret(1);
+    int updates = 0;
+    QObject::connect(&b.box, &Sci::SCN_UPDATEUI, [&updates](int) { ++updates; });
+    for (int i = 0; i < 5; ++i) {
+        b.box.viewport()->repaint();
+        QApplication::processEvents();
+    }
+    EXPECT_LE(updates, 1);
+}
+
 TEST(TagAidsGui, EachAidStaysOffWhenItsSettingIsOff)
 {
     Box b({false, false, false, false});
