@@ -57,6 +57,7 @@ public:
     std::vector<DialogRun> dialogRuns;
     QStringList formsShown;  // form names, in order
     int beeps = 0;
+    std::vector<QStringList> inputHistories; // the earlier answers each history input box offered
     int pendingEventRuns = 0;
     bool quit = false;
     QStringList helpTopics;
@@ -74,6 +75,12 @@ public:
     int msgBox(const QString& prompt, int style, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
+    std::optional<QString> inputBoxWithHistory(const QString& prompt, const QString& title,
+                                               const QStringList& history) override
+    {
+        inputHistories.push_back(history);
+        return inputBox(prompt, title, history.value(0));
+    }
     void beep() override { ++beeps; }
     void setBusyPointer(bool) override {}
     void processPendingEvents() override { ++pendingEventRuns; }

@@ -36,7 +36,7 @@
 
 namespace {
 
-const char Typed[] = "<P>typed just before the X server died";
+const char Typed[] = "typed just before the X server died";
 
 int child(int argc, char** argv, const char* root, int readyFd)
 {

@@ -9,6 +9,7 @@
 #include "external/externalcommands.h"
 #include "markup/markupcommands.h"
 #include "search/searchcommands.h"
+#include "tagaids/tagaidscommands.h"
 
 void registerAllCommands(Session& session)
 {
@@ -21,4 +22,5 @@ void registerAllCommands(Session& session)
     registerExternalCommands(session);
     registerCompletionCommands(session);
     registerPreferencesCommands(session);
+    registerTagAidsCommands(session);
 }

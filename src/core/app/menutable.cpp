@@ -83,7 +83,17 @@ std::vector<MenuEntry> buildTable()
         .sep()
         .item("mnuRemove2", "Remove Tags", "Shift+Del")
         .sep()
-        .item("mnuExpandAbbreviation", "E&xpand Abbreviation", "Ctrl+Shift+E");
+        .item("mnuExpandAbbreviation", "E&xpand Abbreviation", "Ctrl+Shift+E")
+        // The tag aids, below the entries above so that none of those moves.
+        .sep()
+        .item("mnuGoToMatchingTag", "Go to &Matching Tag", "Ctrl+Shift+M")
+        .item("mnuSelectElement", "Select &Element", "Ctrl+Shift+A")
+        .item("mnuRemoveEnclosingTags", "Remove E&nclosing Tags", "Ctrl+Shift+K")
+        .item("mnuWrapWithTag", "&Wrap with Tag...", "Ctrl+Shift+W")
+        .sep()
+        .item("mnuToggleFold", "Toggle &Fold", "Ctrl+Shift+J")
+        .item("mnuFoldAll", "F&old All", "Ctrl+Shift+O")
+        .item("mnuUnfoldAll", "Unfo&ld All", "Ctrl+Shift+L");
 
     b.title("mnuInsert", "&Insert", false)
         .item("mnuBreak", "&Line Break", "F9")

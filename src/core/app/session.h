@@ -51,6 +51,11 @@ public:
     qint16 CompletionEnabled = 1; // the completion list opens by itself unless it is 0
     qint16 DialogsInPageFolder = 0; // Open starts in the folder of the page in front when 1
     qint16 FullUndoHistory = 0;     // undo steps back through every change when 1
+    // The tag aids of the document windows, each on unless its setting is 0.
+    qint16 AutoCloseEnabled = 1;
+    qint16 MatchTagsEnabled = 1;
+    qint16 LinkedRenameEnabled = 1;
+    qint16 FoldingEnabled = 1;
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;

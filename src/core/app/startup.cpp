@@ -57,6 +57,10 @@ void runStartup(Session& s, const QString& executablePath)
     s.CompletionEnabled = settingToInt16(st.read("Defaults", "Completion", "1")).value_or(1);
     s.DialogsInPageFolder = settingToInt16(st.read("Defaults", "DialogsInPageFolder", "0")).value_or(0);
     s.FullUndoHistory = settingToInt16(st.read("Defaults", "FullUndo", "0")).value_or(0);
+    s.AutoCloseEnabled = settingToInt16(st.read("Defaults", "AutoClose", "1")).value_or(1);
+    s.MatchTagsEnabled = settingToInt16(st.read("Defaults", "MatchTags", "1")).value_or(1);
+    s.LinkedRenameEnabled = settingToInt16(st.read("Defaults", "LinkedRename", "1")).value_or(1);
+    s.FoldingEnabled = settingToInt16(st.read("Defaults", "Folding", "1")).value_or(1);
 
     if (trimBlanks(s.BrowserKeystrokes).isEmpty())
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");

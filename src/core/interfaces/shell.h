@@ -4,6 +4,7 @@
 #include "formmodel.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class DocumentWindow;
@@ -26,6 +27,13 @@ public:
     // nullopt when cancelled.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& defaultText) = 0;
+    // An input box whose answer may also be picked from earlier ones (newest first, the
+    // newest offered); nullopt when cancelled.
+    virtual std::optional<QString> inputBoxWithHistory(const QString& prompt, const QString& title,
+                                                       const QStringList& history)
+    {
+        return inputBox(prompt, title, history.value(0));
+    }
     virtual void beep() = 0;
     virtual void setBusyPointer(bool busy) = 0;
     // Lets pending window events run (activation, repaint) in the middle of a command.

@@ -119,6 +119,24 @@ std::optional<QString> GuiShell::inputBox(const QString& prompt, const QString& 
     return dialog.textValue();
 }
 
+std::optional<QString> GuiShell::inputBoxWithHistory(const QString& prompt, const QString& title,
+                                                     const QStringList& history)
+{
+    // An editable list: the newest answer stands ready, the earlier ones drop down.
+    QInputDialog dialog(dialogParent());
+    dialog.setObjectName(QStringLiteral("HistoryInputBox"));
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setComboBoxEditable(true);
+    dialog.setComboBoxItems(history);
+    dialog.setTextValue(history.value(0));
+    if (auto* label = dialog.findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 void GuiShell::beep() { QApplication::beep(); }
 
 void GuiShell::setBusyPointer(bool busy)

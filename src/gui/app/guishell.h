@@ -33,6 +33,8 @@ public:
     int msgBox(const QString& prompt, int style, const QString& title) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
+    std::optional<QString> inputBoxWithHistory(const QString& prompt, const QString& title,
+                                               const QStringList& history) override;
     void beep() override;
     void setBusyPointer(bool busy) override;
     void processPendingEvents() override;

@@ -26,6 +26,8 @@ Masterform::Masterform(Session& session, QWidget* parent)
     setFocusProxy(m_textbox);
     if (m_session.HighlightEnabled != 0)
         m_textbox->enableHighlighting();
+    m_textbox->enableTagAids({m_session.AutoCloseEnabled != 0, m_session.MatchTagsEnabled != 0,
+                              m_session.LinkedRenameEnabled != 0, m_session.FoldingEnabled != 0});
     setTextFont({QStringLiteral("MS Sans Serif"), 9.75, true});
     new CompletionController(*m_textbox, [this] { return m_dialog.FileName; },
                              [this] { return m_session.CompletionEnabled != 0; });

@@ -2,6 +2,9 @@
 
 #include "editoraccessibility.h"
 #include "htmlhighlighter.h"
+#include "tagaids/elementfolding.h"
+#include "tagaids/tagmarks.h"
+#include "tagaids/tagtypingaids.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -83,6 +86,35 @@ void ScintillaEditBuffer::enableHighlighting()
         return;
     m_highlighter = new HtmlHighlighter(this);
     EditorAccessibility::setOwnNotices(this, EditNotices | HtmlHighlighter::noticesNeeded());
+}
+
+void ScintillaEditBuffer::enableTagAids(const TagAidSettings& settings)
+{
+    if (m_tagMarks)
+        return;
+    m_tagMarks = new TagMarks(this, settings.matchTags);
+    if (settings.autoClose || settings.linkedRename)
+        m_tagTyping = new TagTypingAids(this, m_tagMarks, settings.autoClose, settings.linkedRename);
+    if (settings.folding)
+        m_folding = new ElementFolding(this);
+}
+
+void ScintillaEditBuffer::toggleFold()
+{
+    if (m_folding)
+        m_folding->toggleFold();
+}
+
+void ScintillaEditBuffer::foldAll()
+{
+    if (m_folding)
+        m_folding->foldAll();
+}
+
+void ScintillaEditBuffer::unfoldAll()
+{
+    if (m_folding)
+        m_folding->unfoldAll();
 }
 
 void ScintillaEditBuffer::setFont(const QFont& font)
@@ -518,7 +550,10 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
         }
         return;
     }
-    QsciScintilla::keyPressEvent(event);
+    if (m_tagTyping)
+        m_tagTyping->keyPress(event, [this, event] { QsciScintilla::keyPressEvent(event); });
+    else
+        QsciScintilla::keyPressEvent(event);
     if (character || deleteKey)
         emit characterKeyTyped();
 }

@@ -4,6 +4,7 @@
 
 #include "app/editcommands.h"
 #include "interfaces/editbuffer.h"
+#include "interfaces/foldcontrol.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -11,8 +12,11 @@
 // to the EditBuffer contract. Offsets are UTF-16 code units; the control stores UTF-8, and
 // its UTF-16 line index makes each conversion a lookup within one line.
 class HtmlHighlighter;
+class TagMarks;
+class TagTypingAids;
+class ElementFolding;
 
-class ScintillaEditBuffer : public QsciScintilla, public EditBuffer {
+class ScintillaEditBuffer : public QsciScintilla, public EditBuffer, public FoldControl {
     Q_OBJECT
 public:
     explicit ScintillaEditBuffer(QWidget* parent = nullptr);
@@ -20,6 +24,16 @@ public:
     // Colours the HTML from now on (there is no way back: the setting counts at start-up).
     void enableHighlighting();
     bool isHighlighting() const { return m_highlighter != nullptr; }
+    // The tag aids, each as its setting says (also counted at start-up only).
+    struct TagAidSettings {
+        bool autoClose = true, matchTags = true, linkedRename = true, folding = true;
+    };
+    void enableTagAids(const TagAidSettings& settings);
+    // Folding by element; nothing while folding is off.
+    void toggleFold() override;
+    void foldAll() override;
+    void unfoldAll() override;
+    ElementFolding* folding() const { return m_folding; }
     // The document font for the text and every colour of the highlighting.
     void setFont(const QFont& font);
 
@@ -117,6 +131,9 @@ private:
     static constexpr int LargeTextBytes = 2 << 20;
     bool m_unwrappedForSize = false;
     HtmlHighlighter* m_highlighter = nullptr;
+    TagMarks* m_tagMarks = nullptr;
+    TagTypingAids* m_tagTyping = nullptr;
+    ElementFolding* m_folding = nullptr;
     long m_wrapMode = 0;
     bool m_replacedSinceSavePoint = false;
 };

@@ -91,7 +91,7 @@ TEST(JournalGui, AFailedWriteShowsItsWholeReasonAndIsTriedAgainUntilItWorks)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    QTest::keyClicks(form->editor(), "<P>kept");
+    QTest::keyClicks(form->editor(), "kept");
     auto* status = t.find<QLabel>("Statusbar");
     ASSERT_TRUE(QTest::qWaitFor([&] { return status->text().contains("could not be kept"); }, 10000));
     const QString reason = journal.entryPath(index) + ": Not a directory";
@@ -102,7 +102,7 @@ TEST(JournalGui, AFailedWriteShowsItsWholeReasonAndIsTriedAgainUntilItWorks)
 
     QFile::remove(folder);
     ASSERT_TRUE(QDir().rename(folder + ".away", folder));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entryText(journal, index) == "<P>kept"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entryText(journal, index) == "kept"; }, 20000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return status->text() == JournalCadence::recoveredStatus(); }, 5000));
     EXPECT_EQ(keeper.retryInterval(), 0);
 }

@@ -47,10 +47,10 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
         settle();
         Masterform* untitled = t.activeForm();
         ASSERT_NE(untitled, nullptr);
-        QTest::keyClicks(untitled->editor(), "<P>typed");
+        QTest::keyClicks(untitled->editor(), "<P>typed"); // the ">" adds "</P>"
         EXPECT_FALSE(QFileInfo::exists(journal.entryPath(0))); // not while the keys come
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed"; }, 8000));
+            QTest::qWaitFor([&] { return entryOf(journal, 0) && entryOf(journal, 0)->text == "<P>typed</P>"; }, 8000));
 
         openFromCommandLine(t.s(), page);
         settle();
@@ -98,7 +98,7 @@ TEST(RecoveryGui, UnsavedWorkIsJournaledAfterAPauseAndRecoverAllBringsItBack)
     EXPECT_EQ(recovered, QStringList{page});
     const std::vector<DocumentWindow*> open = t.s().openDocuments();
     ASSERT_EQ(open.size(), 2u);
-    EXPECT_EQ(open[0]->textbox().text(), "<P>typed");
+    EXPECT_EQ(open[0]->textbox().text(), "<P>typed</P>");
     EXPECT_EQ(open[0]->caption(), "Untitled");
     EXPECT_EQ(open[1]->textbox().text(), pageText);
     EXPECT_EQ(open[1]->dialogcontrol().FileName, page);
