@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,11 +63,20 @@ QString decodeEntities(const QString& v)
         return v;
     static const QHash<QString, QString> named{{"amp", "&"},  {"quot", "\""}, {"lt", "<"},
                                                {"gt", ">"},   {"apos", "'"},  {"nbsp", QString(QChar(0xa0))}};
+    // The longest reference understood ("&#x10ffff;", "&nbsp;") is ten characters from '&'
+    // to ';': the ';' is looked for only that far, so a value full of '&' stays linear.
+    constexpr qsizetype longestReference = 10;
     QString out;
     qsizetype i = 0;
     while (i < v.size()) {
-        const qsizetype semi = v.at(i) == QLatin1Char('&') ? v.indexOf(QLatin1Char(';'), i) : -1;
-        if (semi > i && semi - i <= 10) {
+        qsizetype semi = -1;
+        if (v.at(i) == QLatin1Char('&')) {
+            const qsizetype last = std::min(v.size() - 1, i + longestReference);
+            for (qsizetype j = i + 1; j <= last && semi < 0; ++j)
+                if (v.at(j) == QLatin1Char(';'))
+                    semi = j;
+        }
+        if (semi > i) {
             const QString ref = v.mid(i + 1, semi - i - 1);
             bool ok = false;
             uint code = 0;

@@ -2,6 +2,8 @@
 
 #include "qstringprint.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,30 @@ TEST(MapHtml, BrokenTextNeitherHangsNorInventsAreas)
     }
     EXPECT_FALSE(readMap("<p>No map here</p>").found);
     EXPECT_EQ(readMap("<area href=\"a&#0;b&#xD800;c\" coords=\"0,0,4,4\">").areas.value(0).href, "a&#0;b&#xD800;c");
+}
+
+TEST(MapHtml, LongValuesReadInTimeProportionalToTheirLength)
+{
+    // One megabyte in a single attribute value, in the patterns that make a reference search
+    // look far ahead; each must read well within a few seconds even in a sanitizer build.
+    const qsizetype mb = 1 << 20;
+    for (const char* unit : {"&#", "&", "&#x1", "&amp", "&lt;&"}) {
+        QString value;
+        while (value.size() < mb)
+            value += QLatin1String(unit);
+        const QString html = "<area shape=rect coords=\"0,0,4,4\" alt=\"" + value + "\" href=x>";
+        QElapsedTimer clock;
+        clock.start();
+        const ReadMap m = readMap(html);
+        const double secondsPerMb = clock.nsecsElapsed() / 1e9 * mb / html.size();
+        ASSERT_EQ(m.areas.size(), 1) << unit;
+        EXPECT_EQ(m.areas[0].href, "x");
+        EXPECT_LT(secondsPerMb, 3.0) << unit;
+    }
+    // A reference right at the end of the value, and one that ends one character too late.
+    EXPECT_EQ(readMap("<area coords=0,0,4,4 alt=\"a&#x10ffff;\">").areas.value(0).alt,
+              "a" + QString::fromUcs4(U"\U0010ffff"));
+    EXPECT_EQ(readMap("<area coords=0,0,4,4 alt=\"&#x0010ffff;\">").areas.value(0).alt, "&#x0010ffff;");
 }
 
 TEST(MapHtml, MapNameFromFileName)
