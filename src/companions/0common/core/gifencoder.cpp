@@ -124,7 +124,7 @@ QByteArray encodeGif(const QList<GifFrame>& frames, const GifOptions& options, Q
     bool ok = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, nullptr) == GIF_OK;
     if (!ok)
         code = gif->Error;
-    if (ok && animated && !putLoopExtension(gif, options.loopCount)) {
+    if (ok && animated && options.loopCount >= 0 && !putLoopExtension(gif, options.loopCount)) {
         ok = false;
         code = gif->Error;
     }

@@ -65,6 +65,52 @@ bool gifEndsInside(const QByteArray& d)
 
 } // namespace
 
+namespace {
+
+// Decodes the picture on the open device; path names it in messages.
+LoadedImage readPicture(QIODevice& device, const QString& path, bool allFrames)
+{
+    LoadedImage out;
+    out.bytes = device.size();
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead()) {
+        out.error = QStringLiteral("Cannot open %1: it is not a picture in a format this program reads.")
+                        .arg(quoted(path));
+        return out;
+    }
+    out.format = reader.format();
+    if (out.format == "gif") {
+        device.seek(0);
+        const bool whole = gifEndsInside(device.readAll());
+        device.seek(0);
+        reader.setDevice(&device);
+        if (!whole) {
+            out.error =
+                QStringLiteral("Cannot open %1: the picture is damaged (the file ends before the picture does).")
+                    .arg(quoted(path));
+            return out;
+        }
+    }
+    // Qt says -1 for "for ever" and 0 for a file without a loop extension (played once).
+    const int loops = reader.loopCount();
+    out.loopCount = loops < 0 ? 0 : loops == 0 ? -1 : loops;
+    QImage frame;
+    while (reader.read(&frame)) {
+        out.frames.append({frame, reader.nextImageDelay()});
+        if (!allFrames || !reader.supportsAnimation())
+            break;
+    }
+    if (out.frames.isEmpty()) {
+        out.error = QStringLiteral("Cannot open %1: the picture is damaged or too large (%2).")
+                        .arg(quoted(path), reader.errorString());
+        return out;
+    }
+    return out;
+}
+
+} // namespace
+
 LoadedImage loadImageFile(const QString& path, bool allFrames)
 {
     LoadedImage out;
@@ -82,40 +128,15 @@ LoadedImage loadImageFile(const QString& path, bool allFrames)
         out.error = QStringLiteral("Cannot open %1: %2.").arg(quoted(path), file.errorString());
         return out;
     }
-    out.bytes = file.size();
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) {
-        out.error = QStringLiteral("Cannot open %1: it is not a picture in a format this program reads.")
-                        .arg(quoted(path));
-        return out;
-    }
-    out.format = reader.format();
-    if (out.format == "gif") {
-        file.seek(0);
-        const bool whole = gifEndsInside(file.readAll());
-        file.seek(0);
-        reader.setDevice(&file);
-        if (!whole) {
-            out.error =
-                QStringLiteral("Cannot open %1: the picture is damaged (the file ends before the picture does).")
-                    .arg(quoted(path));
-            return out;
-        }
-    }
-    out.loopCount = std::max(0, reader.loopCount());
-    QImage frame;
-    while (reader.read(&frame)) {
-        out.frames.append({frame, reader.nextImageDelay()});
-        if (!allFrames || !reader.supportsAnimation())
-            break;
-    }
-    if (out.frames.isEmpty()) {
-        out.error = QStringLiteral("Cannot open %1: the picture is damaged or too large (%2).")
-                        .arg(quoted(path), reader.errorString());
-        return out;
-    }
-    return out;
+    return readPicture(file, path, allFrames);
+}
+
+LoadedImage loadImageData(const QByteArray& bytes, const QString& name, bool allFrames)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readPicture(buffer, name, allFrames);
 }
 
 QByteArray saveFormatForPath(const QString& path)

@@ -14,7 +14,7 @@ struct LoadedImage {
     QList<GifFrame> frames;
     QByteArray format; // as Qt names it: "gif", "png", "jpeg", ...
     qint64 bytes = 0;
-    int loopCount = 0;
+    int loopCount = 0; // as GifOptions::loopCount: 0 for ever, -1 the file had no loop extension
     QString error; // empty on success; otherwise a sentence a person can act on
     QImage image() const { return frames.isEmpty() ? QImage() : frames.first().image; }
     bool animated() const { return frames.size() > 1; }
@@ -23,6 +23,8 @@ struct LoadedImage {
 // Reads a picture with every frame (allFrames) or just the first. Missing, unreadable,
 // unsupported and damaged files each get their own message naming the file.
 LoadedImage loadImageFile(const QString& path, bool allFrames = false);
+// The same for a picture's bytes in memory; name stands for the file in messages.
+LoadedImage loadImageData(const QByteArray& bytes, const QString& name, bool allFrames = false);
 
 // Formats a save can write, by file name suffix: "png", "jpeg", "gif", "bmp"; empty for others.
 QByteArray saveFormatForPath(const QString& path);

@@ -1,9 +1,12 @@
 #include "clearpicture.h"
 
 #include "colourtriplet.h"
+#include "palette.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 QString ClearPicture::load(const QString& path)
 {
@@ -14,9 +17,10 @@ QString ClearPicture::load(const QString& path)
         return QStringLiteral("\"%1\" is a %2 picture; this program works on GIF and PNG files.")
             .arg(QFileInfo(path).fileName(), QString::fromLatin1(li.format).toUpper());
     m_path = path;
+    m_format = li.format;
     m_original = li.frames;
     for (GifFrame& f : m_original)
-        f.image = f.image.convertToFormat(QImage::Format_ARGB32);
+        f.image = f.image.convertToFormat(isDeep(f.image) ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
     m_current = m_original;
     m_loopCount = li.loopCount;
     m_chosen.reset();
@@ -69,5 +73,16 @@ QString ClearPicture::save(const QString& path, bool interlaced)
 QString ClearPicture::suggestedSavePath() const
 {
     const QFileInfo info(m_path);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".gif"));
+    const QString suffix = m_format == "png" ? QStringLiteral(".png") : QStringLiteral(".gif");
+    return info.dir().filePath(info.completeBaseName() + suffix);
+}
+
+int ClearPicture::coloursBeyondGif() const
+{
+    int most = 0;
+    for (const GifFrame& f : m_current) {
+        const int n = gifColourCount(f.image, 257);
+        most = std::max(most, n > 256 ? n : 0);
+    }
+    return most;
 }

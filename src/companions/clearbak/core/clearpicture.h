@@ -30,12 +30,20 @@ public:
 
     // Saves as GIF (the transparent index set; interlaced on request) or PNG with alpha.
     QString save(const QString& path, bool interlaced);
-    // Where a save goes unless the person picks another name: beside the original, as GIF.
+    // Where a save goes unless the person picks another name: beside the original, in its
+    // format ("gif" or "png").
     QString suggestedSavePath() const;
+    QByteArray format() const { return m_format; }
+    // Above 0 when a frame needs more than the 256 entries of a GIF palette (a transparent
+    // one included): saving as GIF would then merge colours.
+    int coloursBeyondGif() const;
+    // Frames read from a GIF play this often (as GifOptions::loopCount).
+    int loopCount() const { return m_loopCount; }
 
 private:
     QString m_path;
     QList<GifFrame> m_original, m_current;
+    QByteArray m_format;
     int m_loopCount = 0;
     std::optional<QRgb> m_chosen;
     bool m_changed = false;
