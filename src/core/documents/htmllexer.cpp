@@ -1,5 +1,6 @@
 #include "htmllexer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace HtmlLexer {
@@ -240,12 +241,26 @@ qsizetype restartPoint(const char* w, qsizetype n)
     // A closing with no opening before it in the window ends a construct that began
     // earlier: what follows it lies outside. The latest such closing wins; without one, the
     // first markup in the window, from where lexing carries every state to the end.
+    // A closing inside a quoted attribute value of a tag that began in the window
+    // (title="a-->b") closes nothing: the lexer, run over the window from its start, says
+    // where the quoted values lie.
     bool commentOpened = false, scriptOpened = false, styleOpened = false;
     qsizetype outside = -1, firstMarkup = -1;
+    State lexed;
+    qsizetype lexedTo = 0;
+    char scratch[512];
+    const auto quotedAt = [&](qsizetype at) {
+        while (lexedTo < at) {
+            const qsizetype piece = std::min<qsizetype>(at - lexedTo, qsizetype(sizeof scratch));
+            lexed = lex(w + lexedTo, piece, lexed, scratch);
+            lexedTo += piece;
+        }
+        return lexed.mode == State::InDoubleQuoted || lexed.mode == State::InSingleQuoted;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const char c = w[i];
         if (c == '-' && i + 2 < n && w[i + 1] == '-' && w[i + 2] == '>') {
-            if (!commentOpened)
+            if (!commentOpened && !quotedAt(i))
                 outside = i + 3;
         } else if (c == '<' && i + 1 < n) {
             const char* p = w + i + 1;
@@ -256,9 +271,9 @@ qsizetype restartPoint(const char* w, qsizetype n)
                 scriptOpened = true;
             else if (isWholeWord(p, left, "style"))
                 styleOpened = true;
-            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "script") && !scriptOpened)
+            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "script") && !scriptOpened && !quotedAt(i))
                 outside = i;
-            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "style") && !styleOpened)
+            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "style") && !styleOpened && !quotedAt(i))
                 outside = i;
             if (firstMarkup < 0 && (isLetter(p[0]) || p[0] == '/' || p[0] == '!' || p[0] == '?'))
                 firstMarkup = i;
