@@ -17,6 +17,8 @@ bool wellFormed(const MapArea& a)
         return a.points.size() == 1 && a.radius >= 0;
     case AreaShape::Polygon:
         return a.points.size() >= 3;
+    case AreaShape::Default:
+        return a.points.isEmpty();
     }
     return false;
 }

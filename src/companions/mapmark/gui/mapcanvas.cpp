@@ -31,6 +31,8 @@ void drawArea(QPainter& p, const MapArea& a, double zoom, const QColor& colour, 
         p.drawPolygon(poly);
         break;
     }
+    case AreaShape::Default:
+        break; // the rest of the picture: nothing to outline
     }
 }
 

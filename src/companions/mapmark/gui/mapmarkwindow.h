@@ -47,6 +47,7 @@ private:
     QScrollArea* m_scroll;
     QListWidget* m_list;
     QLineEdit* m_name;
+    QLineEdit* m_imageAlt;
     QLineEdit* m_href;
     QLineEdit* m_alt;
     QActionGroup* m_tools;
