@@ -134,7 +134,18 @@ TEST(GifEncoder, AnimationKeepsEveryFrameItsDelayAndLoop)
     EXPECT_EQ(s.gcb(1).DisposalMode, DISPOSE_BACKGROUND);
     EXPECT_NE(s.gcb(1).TransparentColor, NO_TRANSPARENT_COLOR);
     EXPECT_TRUE(data.contains("NETSCAPE2.0"));
-    EXPECT_EQ(decodeAll(data).size(), 2);
+    const QList<QImage> frames = decodeAll(data);
+    ASSERT_EQ(frames.size(), 2);
+    // The first frame, cleared after it is shown, never shows through the second one's
+    // transparent pixels, not even in Qt's reader.
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    int clear = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            ASSERT_EQ(qAlpha(frames[1].pixel(x, y)), qAlpha(second.pixel(x, y))) << x << "," << y;
+            clear += qAlpha(second.pixel(x, y)) == 0;
+        }
+    EXPECT_GT(clear, 0);
 }
 
 TEST(GifEncoder, RefusesWhatCannotBeAGif)
