@@ -1,5 +1,7 @@
 #include "clearbakwindow.h"
 
+#include "imagefiles.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("clearbak"));
     QApplication::setApplicationDisplayName(QStringLiteral("Transparent GIFs"));
+    allowLargePictures();
     ClearbakWindow window;
     window.show();
     // The editor passes nothing; a picture named on the command line opens for convenience.

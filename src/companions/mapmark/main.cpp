@@ -1,5 +1,7 @@
 #include "mapmarkwindow.h"
 
+#include "imagefiles.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
@@ -7,6 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mapmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Imagemap Tool"));
+    allowLargePictures();
     MapmarkWindow window;
     window.show();
     const QStringList args = QApplication::arguments();

@@ -1,5 +1,7 @@
 #include "picscopewindow.h"
 
+#include "imagefiles.h"
+
 #include <QApplication>
 #include <QFileInfo>
 
@@ -8,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("picscope"));
     QApplication::setApplicationDisplayName(QStringLiteral("Graphics Viewer"));
+    allowLargePictures();
     PicscopeWindow window;
     window.show();
     // The editor passes nothing; a picture or folder named on the command line opens.

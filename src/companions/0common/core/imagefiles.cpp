@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <limits>
+#include <unistd.h>
+
 namespace {
 
 QString quoted(const QString& path) { return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName()); }
@@ -63,6 +67,26 @@ bool gifEndsInside(const QByteArray& d)
     return image && i == d.size();
 }
 
+// A JPEG whose data stops before its end-of-image marker: Qt shows what arrived and fills the
+// rest grey without a word. Trailing zero bytes, and data after the last marker (camera
+// trailers), are forgiven.
+bool jpegCutShort(const QByteArray& d)
+{
+    qsizetype end = d.size();
+    while (end > 0 && d[end - 1] == '\0')
+        --end;
+    if (end >= 2 && d[end - 2] == '\xFF' && d[end - 1] == '\xD9')
+        return false;
+    return d.lastIndexOf("\xFF\xD9") < d.lastIndexOf("\xFF\xDA");
+}
+
+// The memory a decoded picture takes, in MB (rounded up).
+qint64 decodedMegabytes(const QSize& size, QImage::Format format)
+{
+    const int depth = std::max<int>(32, QImage::toPixelFormat(format).bitsPerPixel());
+    return (qint64(size.width()) * size.height() * (depth / 8) + (1 << 20) - 1) >> 20;
+}
+
 } // namespace
 
 namespace {
@@ -74,6 +98,7 @@ LoadedImage readPicture(QIODevice& device, const QString& path, bool allFrames)
     out.bytes = device.size();
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
     if (!reader.canRead()) {
         out.error = QStringLiteral("Cannot open %1: it is not a picture in a format this program reads.")
                         .arg(quoted(path));
@@ -91,6 +116,28 @@ LoadedImage readPicture(QIODevice& device, const QString& path, bool allFrames)
                     .arg(quoted(path));
             return out;
         }
+    }
+    const QSize size = reader.size();
+    const int limit = QImageReader::allocationLimit();
+    if (size.isValid() && limit > 0) {
+        const qint64 mb = decodedMegabytes(size, reader.imageFormat());
+        if (mb > limit) {
+            out.error = QStringLiteral("Cannot open %1: the picture is too large to show (%2 x %3 pixels, %4 MB; "
+                                       "this program may use %5 MB).")
+                            .arg(quoted(path))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(mb)
+                            .arg(limit);
+            return out;
+        }
+    }
+    if (out.format == "jpeg") {
+        device.seek(0);
+        if (jpegCutShort(device.readAll()))
+            out.note = QStringLiteral("The file ends before the picture does: the grey part is missing.");
+        device.seek(0);
+        reader.setDevice(&device);
     }
     // Qt says -1 for "for ever" and 0 for a file without a loop extension (played once).
     const int loops = reader.loopCount();
@@ -137,6 +184,13 @@ LoadedImage loadImageData(const QByteArray& bytes, const QString& name, bool all
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     return readPicture(buffer, name, allFrames);
+}
+
+void allowLargePictures()
+{
+    const qint64 pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    const qint64 half = pages > 0 && pageSize > 0 ? (pages * pageSize / 2) >> 20 : 0;
+    QImageReader::setAllocationLimit(int(std::clamp<qint64>(half, 128, std::numeric_limits<int>::max())));
 }
 
 QByteArray saveFormatForPath(const QString& path)
