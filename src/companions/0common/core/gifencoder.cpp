@@ -137,6 +137,9 @@ QByteArray encodeGif(const QList<GifFrame>& frames, const GifOptions& options, Q
     }
     EGifSetGifVersion(gif, true);
     const bool animated = frames.size() > 1;
+    // Interlacing a picture of four rows or fewer changes nothing a browser shows, and Qt's
+    // reader puts the rows of such a picture in the wrong places: it is written plain.
+    const bool interlaced = options.interlaced && size.height() > 4;
     bool ok = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, nullptr) == GIF_OK;
     if (!ok)
         code = gif->Error;
@@ -145,7 +148,7 @@ QByteArray encodeGif(const QList<GifFrame>& frames, const GifOptions& options, Q
         code = gif->Error;
     }
     for (int i = 0; ok && i < int(frames.size()); ++i)
-        ok = putFrame(gif, frames[i], animated, options.interlaced, &code);
+        ok = putFrame(gif, frames[i], animated, interlaced, &code);
     int closeCode = 0;
     if (EGifCloseFile(gif, &closeCode) != GIF_OK && ok) {
         ok = false;

@@ -11,7 +11,7 @@ struct GifFrame {
 };
 
 struct GifOptions {
-    bool interlaced = false;
+    bool interlaced = false; // for pictures of more than four rows
     // Animations only: 0 repeats for ever, N plays N more times after the first, -1 writes
     // no loop extension (browsers then play the animation once).
     int loopCount = 0;

@@ -82,9 +82,16 @@ QImage withTransparent(QImage img, QRgb colour)
 
 TEST(GifEncoder, TransparentColourGetsTheTransparentIndexAndEveryOtherPixelKeepsItsColour)
 {
-    for (bool interlaced : {false, true}) {
-        SCOPED_TRACE(interlaced ? "interlaced" : "progressive");
-        const QImage source = withTransparent(stripes(37, 29), qRgb(255, 0, 255));
+    // Pictures of four rows or fewer are written plain even when interlacing is asked for.
+    const struct {
+        QSize size;
+        bool interlaced, written;
+    } cases[] = {{{37, 29}, false, false}, {{37, 29}, true, true}, {{7, 5}, true, true},
+                 {{7, 4}, true, false},    {{7, 3}, true, false}};
+    for (const auto& c : cases) {
+        const bool interlaced = c.interlaced;
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(c.size.width()).arg(c.size.height()).arg(interlaced).toStdString());
+        const QImage source = withTransparent(stripes(c.size.width(), c.size.height()), qRgb(255, 0, 255));
         QString error;
         const QByteArray data = encodeGif({{source, 0}}, {interlaced, 0}, &error);
         ASSERT_FALSE(data.isEmpty()) << error.toStdString();
@@ -93,7 +100,7 @@ TEST(GifEncoder, TransparentColourGetsTheTransparentIndexAndEveryOtherPixelKeeps
         Slurped s(data);
         ASSERT_NE(s.gif, nullptr);
         ASSERT_EQ(s.gif->ImageCount, 1);
-        EXPECT_EQ(bool(s.gif->SavedImages[0].ImageDesc.Interlace), interlaced);
+        EXPECT_EQ(bool(s.gif->SavedImages[0].ImageDesc.Interlace), c.written);
         const int t = s.gcb(0).TransparentColor;
         ASSERT_NE(t, NO_TRANSPARENT_COLOR);
 
