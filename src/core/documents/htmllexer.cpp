@@ -1,7 +1,7 @@
 #include "htmllexer.h"
 
-#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace HtmlLexer {
 
@@ -242,20 +242,17 @@ qsizetype restartPoint(const char* w, qsizetype n)
     // earlier: what follows it lies outside. The latest such closing wins; without one, the
     // first markup in the window, from where lexing carries every state to the end.
     // A closing inside a quoted attribute value of a tag that began in the window
-    // (title="a-->b") closes nothing: the lexer, run over the window from its start, says
-    // where the quoted values lie.
+    // (title="a-->b") closes nothing: the window's own styles, lexed once from its start
+    // when a closing first turns up, say where the quoted values lie.
     bool commentOpened = false, scriptOpened = false, styleOpened = false;
     qsizetype outside = -1, firstMarkup = -1;
-    State lexed;
-    qsizetype lexedTo = 0;
-    char scratch[512];
+    std::string styles;
     const auto quotedAt = [&](qsizetype at) {
-        while (lexedTo < at) {
-            const qsizetype piece = std::min<qsizetype>(at - lexedTo, qsizetype(sizeof scratch));
-            lexed = lex(w + lexedTo, piece, lexed, scratch);
-            lexedTo += piece;
+        if (styles.empty()) {
+            styles.resize(size_t(n));
+            lex(w, n, State{}, styles.data());
         }
-        return lexed.mode == State::InDoubleQuoted || lexed.mode == State::InSingleQuoted;
+        return styles[size_t(at)] == QuotedValue;
     };
     for (qsizetype i = 0; i < n; ++i) {
         const char c = w[i];
