@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companions' GIF code. An input that begins with "GIF" is read as a file: it opens
 // with at least one frame or is refused with a message, and what opens encodes and reads
 // back with its frames and size. Any other input is made into frames (the first bytes give

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colouring lexer: every style is a known one; lexing in pieces cut at line ends,
 // carrying the state, gives the whole text's styles; and the restart point of a window that
 // shows the text from its start never lies inside a quoted attribute value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live preview's request and path rules: only a plain file inside the served folder is
 // ever named, whatever the path; only the exact loopback Host passes; tokens compare as
 // bytes; the preview's insertion point lies inside the page. Fields: path, host, token a,

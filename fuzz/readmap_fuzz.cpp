@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-map reader: any text gives only usable shapes, in time proportional to its
 // length, and the map it read writes out and reads back the same.
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal's entry reader: any bytes either give an entry whose text is exactly
 // as long as recorded, which writes back and reads again unchanged, or are refused with a
 // reason; reading only the header agrees with reading the whole entry.
