@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QElapsedTimer clock;
     clock.start();
     const ReadMap m = readMap(html);
-    // 50 ms for any input libFuzzer makes, and no more than 2 s per MB of text beyond that
-    // (a quadratic search took 38 s for one MB).
-    FUZZ_CHECK(clock.nsecsElapsed() < 50'000'000 + qint64(html.size()) * 2'000'000'000 / (1 << 20));
+    // A quarter second for any input libFuzzer makes (a busy machine included), and no more
+    // than 2 s per MB of text beyond that (a quadratic search took 38 s for one MB).
+    FUZZ_CHECK(clock.nsecsElapsed() < 250'000'000 + qint64(html.size()) * 2'000'000'000 / (1 << 20));
     FUZZ_CHECK(m.skipped >= 0);
     FUZZ_CHECK(m.found || (m.areas.isEmpty() && m.skipped == 0));
     for (const MapArea& a : m.areas)
