@@ -44,7 +44,7 @@ viewer=$usr/share/applications/tagloom-picscope.desktop
 if [[ -f $viewer ]]; then
   out=$(desktop-file-validate "$viewer" 2>&1) || fail "desktop-file-validate: $out"
   grep -qE '^Exec=/.*/tagloom/picscope %f$' "$viewer" || fail "the viewer's desktop file does not start picscope %f"
-  ls "$usr"/lib/*/tagloom/picscope >/dev/null 2>&1 || fail "picscope is not installed"
+  [[ -n $(find "$usr/lib" -path '*/tagloom/picscope' -type f -perm -u+x) ]] || fail "picscope is not installed"
 else
   fail "${viewer#"$root"} missing"
 fi
