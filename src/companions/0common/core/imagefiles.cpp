@@ -143,11 +143,21 @@ LoadedImage readPicture(QIODevice& device, const QString& path, bool allFrames)
     // Qt says -1 for "for ever" and 0 for a file without a loop extension (played once).
     const int loops = reader.loopCount();
     out.loopCount = loops < 0 ? 0 : loops == 0 ? -1 : loops;
+    // Every frame is a whole picture: an animation stops being read once its frames hold as
+    // much memory as one picture may.
     QImage frame;
+    qint64 held = 0;
     while (reader.read(&frame)) {
         out.frames.append({frame, reader.nextImageDelay()});
         if (!allFrames || !reader.supportsAnimation())
             break;
+        held += frame.sizeInBytes();
+        if (limit > 0 && held >> 20 >= limit && reader.canRead()) {
+            out.allFramesRead = false;
+            out.note = QStringLiteral("Only the first %1 frames are shown: the animation is too large to hold.")
+                           .arg(out.frames.size());
+            break;
+        }
     }
     if (out.frames.isEmpty()) {
         out.error = QStringLiteral("Cannot open %1: the picture is damaged or too large (%2).")

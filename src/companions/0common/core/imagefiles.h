@@ -18,6 +18,7 @@ struct LoadedImage {
     int loopCount = 0; // as GifOptions::loopCount: 0 for ever, -1 the file had no loop extension
     QString error; // empty on success; otherwise a sentence a person can act on
     QString note;  // read, but with something to tell (a JPEG cut short shows grey below the cut)
+    bool allFramesRead = true; // false: an animation too large to hold, cut short
     QImage image() const { return frames.isEmpty() ? QImage() : frames.first().image; }
     bool animated() const { return frames.size() > 1; }
 };

@@ -3,9 +3,9 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include "qstringprint.h"
 
@@ -152,6 +152,20 @@ TEST(ImageFiles, APictureOverTheDecodeLimitSaysHowLargeItIs)
     QImageReader::setAllocationLimit(before);
     EXPECT_TRUE(refused.error.contains("\"big.png\": the picture is too large to show (2000 x 1000 pixels, 8 MB"))
         << refused.error.toStdString();
+
+    // An animation stops being read once its frames hold as much as one picture may.
+    QImage frame(600, 600, QImage::Format_RGB32); // 1.4 MB a frame
+    frame.fill(Qt::red);
+    QString error;
+    const QByteArray gif = encodeGif({{frame, 10}, {frame, 10}, {frame, 10}}, {}, &error);
+    QImageReader::setAllocationLimit(2);
+    const LoadedImage cut = loadImageData(gif, "long.gif", true);
+    QImageReader::setAllocationLimit(before);
+    EXPECT_EQ(cut.error, QString());
+    EXPECT_EQ(cut.frames.size(), 2);
+    EXPECT_FALSE(cut.allFramesRead);
+    EXPECT_TRUE(cut.note.contains("Only the first 2 frames")) << cut.note.toStdString();
+    EXPECT_TRUE(loadImageData(gif, "long.gif", true).allFramesRead);
 
     // The programs' own limit: half the memory, never below Qt's 128 MB; 8000 x 8000 fits.
     allowLargePictures();

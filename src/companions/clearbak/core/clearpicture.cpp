@@ -14,6 +14,10 @@ QString ClearPicture::load(const QString& path)
     LoadedImage li = loadImageFile(path, true);
     if (!li.error.isEmpty())
         return li.error;
+    if (!li.allFramesRead)
+        return QStringLiteral("\"%1\" is an animation too large to work on here (over %2 frames).")
+            .arg(QFileInfo(path).fileName())
+            .arg(li.frames.size());
     if (li.format != "gif" && li.format != "png")
         return QStringLiteral("\"%1\" is a %2 picture; this program works on GIF and PNG files.")
             .arg(QFileInfo(path).fileName(), QString::fromLatin1(li.format).toUpper());

@@ -3,6 +3,7 @@
 #include "colourtriplet.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include "qstringprint.h"
 
@@ -206,6 +207,17 @@ TEST_F(ClearPictureFiles, RefusesOtherFormatsWithAReason)
     EXPECT_TRUE(error.contains("JPEG")) << error.toStdString();
     EXPECT_FALSE(p.isLoaded());
     EXPECT_NE(p.save(path("x.gif"), false), QString());
+
+    // An animation cut short to fit in memory would lose its last frames on saving.
+    QImage frame(600, 600, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    ASSERT_EQ(saveImageFile({{frame, 10}, {frame, 10}, {frame, 10}}, path("long.gif")), QString());
+    const int before = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(2);
+    const QString tooLong = p.load(path("long.gif"));
+    QImageReader::setAllocationLimit(before);
+    EXPECT_TRUE(tooLong.contains("too large to work on")) << tooLong.toStdString();
+    EXPECT_FALSE(p.isLoaded());
 }
 
 } // namespace
