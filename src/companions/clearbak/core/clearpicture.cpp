@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
 
 QString ClearPicture::load(const QString& path)
 {
@@ -82,12 +81,27 @@ QString ClearPicture::suggestedSavePath() const
     return info.dir().filePath(info.completeBaseName() + suffix);
 }
 
-int ClearPicture::coloursBeyondGif() const
+QStringList ClearPicture::gifLosses() const
 {
-    int most = 0;
+    bool manyColours = false, softEdges = false, deep = false;
     for (const GifFrame& f : m_current) {
-        const int n = gifColourCount(f.image, 257);
-        most = std::max(most, n > 256 ? n : 0);
+        manyColours = manyColours || gifColourCount(f.image, 257) > 256;
+        deep = deep || isDeep(f.image);
+        if (!softEdges && f.image.hasAlphaChannel()) {
+            const QImage argb = f.image.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < argb.height() && !softEdges; ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+                for (int x = 0; x < argb.width() && !softEdges; ++x)
+                    softEdges = qAlpha(line[x]) != 0 && qAlpha(line[x]) != 255;
+            }
+        }
     }
-    return most;
+    QStringList losses;
+    if (manyColours)
+        losses << QStringLiteral("it has more than 256 colours, so similar colours are merged");
+    if (softEdges)
+        losses << QStringLiteral("its partly transparent pixels become fully clear or fully solid");
+    if (deep)
+        losses << QStringLiteral("its 16 bits a channel become 8");
+    return losses;
 }

@@ -4,6 +4,7 @@
 #include "imagefiles.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The picture being worked on: what was read, what it has become, and the chosen colour.
@@ -35,9 +36,10 @@ public:
     // format ("gif" or "png").
     QString suggestedSavePath() const;
     QByteArray format() const { return m_format; }
-    // Above 0 when a frame needs more than the 256 entries of a GIF palette (a transparent
-    // one included): saving as GIF would then merge colours.
-    int coloursBeyondGif() const;
+    // What saving as GIF would lose, one phrase each, empty when nothing: more than the 256
+    // entries of a GIF palette (colours merged), partly transparent pixels (a GIF pixel is
+    // clear or not), 16 bits a channel (a GIF has 8).
+    QStringList gifLosses() const;
     // Frames read from a GIF play this often (as GifOptions::loopCount).
     int loopCount() const { return m_loopCount; }
 

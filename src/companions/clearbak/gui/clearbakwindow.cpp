@@ -34,8 +34,8 @@ it (the usual use: the plain background around a logo or a button).
    Colour > Revert (Ctrl+R) brings back the picture as it was read.
 4. File > Save As (Ctrl+S) offers the picture's own format: a name ending in .gif writes a
    GIF with that colour as its transparent colour; .png writes a PNG with an alpha channel
-   (a 16-bit PNG stays 16-bit). A GIF holds at most 256 colours: saving a picture with more
-   as GIF asks first. File > Interlaced GIF (Ctrl+I) writes the GIF interlaced, so browsers
+   (a 16-bit PNG stays 16-bit). A GIF holds at most 256 colours, and a pixel is either clear
+   or not: saving as GIF asks first when the picture would lose detail. File > Interlaced GIF (Ctrl+I) writes the GIF interlaced, so browsers
    show it coarse first and then finer.
 
 An animated GIF keeps every frame, its timing and how often it plays; it can only be saved
@@ -151,12 +151,11 @@ void ClearbakWindow::open()
 bool ClearbakWindow::saveTo(const QString& path)
 {
     if (saveFormatForPath(path) == "gif") {
-        if (m_picture.coloursBeyondGif() > 0) {
+        if (const QStringList losses = m_picture.gifLosses(); !losses.isEmpty()) {
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Save as GIF"),
-                            QStringLiteral("The picture has more than 256 colours; a GIF holds at most 256, so "
-                                           "saving it as \"%1\" merges similar colours and the picture loses "
-                                           "detail.\nSave as PNG to keep every colour. Save as GIF anyway?")
-                                .arg(QFileInfo(path).fileName()),
+                            QStringLiteral("Saved as \"%1\", the picture loses detail: %2.\nSave as PNG to keep "
+                                           "it all. Save as GIF anyway?")
+                                .arg(QFileInfo(path).fileName(), losses.join(QStringLiteral("; "))),
                             QMessageBox::Yes | QMessageBox::No, this);
             box.setObjectName(QStringLiteral("lossyQuestion"));
             box.setTextFormat(Qt::PlainText);

@@ -109,7 +109,7 @@ TEST(ClearbakWindow, AsksBeforeAGifMergesColours)
     QString asked;
     answerNextMessageBox(QMessageBox::No, &asked);
     EXPECT_FALSE(w.saveTo(out));
-    EXPECT_TRUE(asked.contains("more than 256 colours")) << asked.toStdString();
+    EXPECT_TRUE(asked.contains("more than 256 colours, so similar colours are merged")) << asked.toStdString();
     EXPECT_FALSE(QFile::exists(out));
     answerNextMessageBox(QMessageBox::Yes);
     EXPECT_TRUE(w.saveTo(out));

@@ -176,12 +176,15 @@ TEST_F(ClearPictureFiles, OffersTheSourceFormatAndKeeps16BitPng)
     EXPECT_EQ(p.suggestedSavePath(), path("flat.gif"));
 }
 
-TEST_F(ClearPictureFiles, KnowsWhenAGifWouldMergeColours)
+TEST_F(ClearPictureFiles, KnowsWhatAGifWouldLose)
 {
     ClearPicture p;
     ASSERT_TRUE(logo().save(path("logo.png")));
     ASSERT_EQ(p.load(path("logo.png")), QString());
-    EXPECT_EQ(p.coloursBeyondGif(), 0);
+    EXPECT_EQ(p.gifLosses(), QStringList());
+    p.choose(qRgb(255, 0, 255));
+    p.makeChosenTransparent(); // fully clear pixels: a GIF holds them
+    EXPECT_EQ(p.gifLosses(), QStringList());
 
     QImage photo(32, 32, QImage::Format_RGB32); // 1024 colours
     for (int y = 0; y < 32; ++y)
@@ -189,14 +192,27 @@ TEST_F(ClearPictureFiles, KnowsWhenAGifWouldMergeColours)
             photo.setPixel(x, y, qRgb(x * 8, y * 8, 100));
     ASSERT_TRUE(photo.save(path("photo.png")));
     ASSERT_EQ(p.load(path("photo.png")), QString());
-    EXPECT_GT(p.coloursBeyondGif(), 256);
+    ASSERT_EQ(p.gifLosses().size(), 1);
+    EXPECT_TRUE(p.gifLosses()[0].contains("more than 256 colours"));
     // 255 colours and the transparent entry still fit.
     QImage fits(16, 16, QImage::Format_ARGB32);
     for (int i = 0; i < 256; ++i)
         fits.setPixel(i % 16, i / 16, i == 0 ? qRgba(0, 0, 0, 0) : qRgb(i, 0, 0));
     ASSERT_TRUE(fits.save(path("fits.png")));
     ASSERT_EQ(p.load(path("fits.png")), QString());
-    EXPECT_EQ(p.coloursBeyondGif(), 0);
+    EXPECT_EQ(p.gifLosses(), QStringList());
+
+    QImage soft = logo().convertToFormat(QImage::Format_ARGB32);
+    soft.setPixel(0, 0, qRgba(255, 0, 255, 100));
+    ASSERT_TRUE(soft.save(path("soft.png")));
+    ASSERT_EQ(p.load(path("soft.png")), QString());
+    EXPECT_EQ(p.gifLosses(), QStringList{"its partly transparent pixels become fully clear or fully solid"});
+
+    QImage deep(4, 4, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(0x1234, 0, 0, 0xffff));
+    ASSERT_TRUE(deep.save(path("deep16.png")));
+    ASSERT_EQ(p.load(path("deep16.png")), QString());
+    EXPECT_EQ(p.gifLosses(), QStringList{"its 16 bits a channel become 8"});
 }
 
 TEST_F(ClearPictureFiles, RefusesOtherFormatsWithAReason)
