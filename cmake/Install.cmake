@@ -3,6 +3,8 @@
 #   share/tagloom/Template/*.txt             shipped templates
 #   lib/<arch>/tagloom/                      companion programs (installed by their own folders)
 #   share/applications/tagloom.desktop, share/metainfo/, share/icons/hicolor/, share/man/man1/
+#   share/applications/tagloom-picscope.desktop   the picture viewer's own menu entry
+#   share/doc/tagloom/copyright, changelog.gz      the licence and history, as Debian keeps them
 install(TARGETS tagloom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${TAGLOOM_TEMPLATES} DESTINATION ${TAGLOOM_INSTALL_PKGDATADIR}/Template)
 
@@ -41,4 +43,16 @@ foreach(size 16 32 48 64 128 256)
   install(FILES ${_png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 
-add_custom_target(tagloom_dist ALL DEPENDS ${_dist_out}/tagloom.1.gz ${_icon_pngs})
+# The picture viewer is a program of its own for the desktop: its entry names where it lives.
+configure_file(${TAGLOOM_DIST_DIR}/tagloom-picscope.desktop.in ${_dist_out}/tagloom-picscope.desktop @ONLY)
+install(FILES ${_dist_out}/tagloom-picscope.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The copyright file (Debian's machine-readable format) and the changelog, compressed.
+set(TAGLOOM_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/tagloom)
+install(FILES ${TAGLOOM_DIST_DIR}/copyright DESTINATION ${TAGLOOM_INSTALL_DOCDIR})
+add_custom_command(OUTPUT ${_dist_out}/changelog.gz
+  COMMAND ${GZIP_PROGRAM} -9 -n -c ${TAGLOOM_DIST_DIR}/changelog > ${_dist_out}/changelog.gz
+  DEPENDS ${TAGLOOM_DIST_DIR}/changelog VERBATIM)
+install(FILES ${_dist_out}/changelog.gz DESTINATION ${TAGLOOM_INSTALL_DOCDIR})
+
+add_custom_target(tagloom_dist ALL DEPENDS ${_dist_out}/tagloom.1.gz ${_dist_out}/changelog.gz ${_icon_pngs})

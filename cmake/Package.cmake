@@ -19,5 +19,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # SVG plugins draw the icons and toolbar pictures.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary")
+# The image format plugins read WebP, TIFF and more in the companions' pictures.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary, qt6-image-formats-plugins")
 include(CPack)

@@ -3,7 +3,8 @@
 # for SECONDS (default 20), JOBS targets at a time (default 1). An input that takes over 1 s
 # counts as a hang. Any crash, hang or failed property fails the script; its input is left in
 # <build tree>/findings/<target>/. Afterwards each target's report: executions, findings, the
-# slowest input of its corpus and the time per MB of the corpus joined into one large input.
+# slowest input of its corpus and the time per MB of the corpus joined into one large input
+# (over its limit below, a finding too).
 #   usage: scripts/fuzz.sh [SECONDS] [JOBS] [TARGET...]   (FUZZ_BUILD_DIR: another build tree)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,8 @@ out="${FUZZ_BUILD_DIR:-build/fuzz}"
 bash scripts/setup.sh --fuzz
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTAGLOOM_FUZZ=ON -DTAGLOOM_TESTS=OFF >/dev/null
-cmake --build "$out" --target fuzzers -j "${FUZZ_BUILD_JOBS:-4}"
+cores=$(nproc)
+cmake --build "$out" --target fuzzers -j "${FUZZ_BUILD_JOBS:-$(( cores < 4 ? cores : 4 ))}"
 
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
@@ -48,6 +50,9 @@ for name in "${targets[@]}"; do
 done
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 
+# Readers that must stay linear: their 1 MB input (below) may take at most this many ms.
+declare -A permb_limit=([readmap]=3000 [htmllexer]=3000)
+
 # The report: one line per target.
 printf '%-13s %12s %9s %7s %14s %12s\n' target executions findings hangs "slowest input" "ms per MB"
 for name in "${targets[@]}"; do
@@ -72,5 +77,10 @@ for name in "${targets[@]}"; do
   ms="${ms:-?}"
   permb=$(awk -v ms="$ms" -v b="$size" 'BEGIN { if (ms == "?") print "?"; else printf "%.0f", ms * 1048576 / b }')
   printf '%-13s %12s %9s %7s %14s %12s\n' "$name" "$execs" "$findings" "$hangs" "${slowest:-?}" "$permb"
+  limit="${permb_limit[$name]:-}"
+  if [[ -n "$limit" && ( "$permb" == "?" || "$permb" -gt "$limit" ) ]]; then
+    echo "FINDING in $name: a MB of input takes $permb ms (at most $limit)"
+    failed=1
+  fi
 done
 exit "$failed"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package (build/package/tagloom_<version>_amd64.deb), installs it, opens a
-# page in the installed editor on a virtual screen through the desktop's file association
-# (xdg-open, then gio open), checks that the page shows, that the program's folders are
-# read-only for it and that its preview lands in the per-user data folder, and removes the
-# package again. As root it installs with apt-get; otherwise it unpacks the package into a
-# temporary folder and runs it from there.
+# Builds the Debian package (build/package/tagloom_<version>_amd64.deb), checks it with
+# lintian (no error, no warning), installs it, opens a page in the installed editor on a
+# virtual screen through the desktop's file association (xdg-open, then gio open), checks
+# that the page shows, that the program's folders are read-only for it and that its preview
+# lands in the per-user data folder, and removes the package again. As root it installs
+# with apt-get; otherwise it unpacks the package into a temporary folder and runs it from there.
 #   bash scripts/package.sh [--keep]     --keep leaves the package installed
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +22,13 @@ deb=${debs[0]}
 [[ -f $deb ]] || { echo "package.sh: cpack made no package" >&2; exit 1; }
 echo "Built $deb"
 dpkg-deb -f "$deb" Depends Recommends
+# Debian's own checks of the package: any error or warning fails (lintian's notice about
+# running as root is no finding).
+if ! lintian --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2); then
+  echo "FAIL: lintian reports errors or warnings for $deb" >&2
+  exit 1
+fi
+echo "lintian: no errors or warnings"
 
 work=$(mktemp -d)
 chmod 755 "$work"

@@ -13,7 +13,7 @@ if [[ "${1:-}" == "--tests" ]]; then
              desktop-file-utils appstream groff-base sway wtype chromium qt6-wayland)
 elif [[ "${1:-}" == "--package" ]]; then
   packages+=(dpkg-dev file xvfb openbox xdotool x11-utils xdg-utils libglib2.0-bin
-             shared-mime-info desktop-file-utils)
+             shared-mime-info desktop-file-utils lintian)
 fi
 # The fuzz targets: clang with libFuzzer and its sanitizers (scripts/fuzz.sh).
 if [[ "${1:-}" == "--fuzz" ]]; then

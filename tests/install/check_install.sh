@@ -39,6 +39,21 @@ grep -qx 'StartupWMClass=Tagloom' "$desktop" || fail "StartupWMClass is not the 
 out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $out"
 grep -q "release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 
+# The picture viewer's own menu entry, and the licence and history where Debian keeps them.
+viewer=$usr/share/applications/tagloom-picscope.desktop
+if [[ -f $viewer ]]; then
+  out=$(desktop-file-validate "$viewer" 2>&1) || fail "desktop-file-validate: $out"
+  grep -qE '^Exec=/.*/tagloom/picscope %f$' "$viewer" || fail "the viewer's desktop file does not start picscope %f"
+  [[ -n $(find "$usr/lib" -path '*/tagloom/picscope' -type f -perm -u+x) ]] || fail "picscope is not installed"
+else
+  fail "${viewer#"$root"} missing"
+fi
+doc=$usr/share/doc/tagloom
+head -1 "$doc/copyright" 2>/dev/null | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "no machine-readable copyright file in share/doc/tagloom"
+zcat "$doc/changelog.gz" 2>/dev/null | head -1 | grep -q "^tagloom ($version)" || fail "the changelog's first entry is not $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo does not name the licence"
+
 warnings=$(zcat "$man" | groff -ww -z -man 2>&1) || fail "groff failed"
 [[ -z $warnings ]] || fail "groff warnings: $warnings"
 zcat "$man" | grep -q "^\.TH TAGLOOM 1 .*\"Tagloom $version\"" || fail "man page is not of version $version"

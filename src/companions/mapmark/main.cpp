@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapmarkwindow.h"
+
+#include "imagefiles.h"
 
 #include <QApplication>
 
@@ -7,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mapmark"));
     QApplication::setApplicationDisplayName(QStringLiteral("Imagemap Tool"));
+    allowLargePictures();
     MapmarkWindow window;
     window.show();
     const QStringList args = QApplication::arguments();

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picscopewindow.h"
+
+#include "imagefiles.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -8,6 +11,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("picscope"));
     QApplication::setApplicationDisplayName(QStringLiteral("Graphics Viewer"));
+    allowLargePictures();
     PicscopeWindow window;
     window.show();
     // The editor passes nothing; a picture or folder named on the command line opens.

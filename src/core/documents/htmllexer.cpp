@@ -1,6 +1,7 @@
 #include "htmllexer.h"
 
 #include <cstring>
+#include <string>
 
 namespace HtmlLexer {
 
@@ -285,12 +286,23 @@ qsizetype restartPoint(const char* w, qsizetype n)
     // A closing with no opening before it in the window ends a construct that began
     // earlier: what follows it lies outside. The latest such closing wins; without one, the
     // first markup in the window, from where lexing carries every state to the end.
+    // A closing inside a quoted attribute value of a tag that began in the window
+    // (title="a-->b") closes nothing: the window's own styles, lexed once from its start
+    // when a closing first turns up, say where the quoted values lie.
     bool commentOpened = false, scriptOpened = false, styleOpened = false;
     qsizetype outside = -1, firstMarkup = -1;
+    std::string styles;
+    const auto quotedAt = [&](qsizetype at) {
+        if (styles.empty()) {
+            styles.resize(size_t(n));
+            lex(w, n, State{}, styles.data());
+        }
+        return styles[size_t(at)] == QuotedValue;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const char c = w[i];
         if (c == '-' && i + 2 < n && w[i + 1] == '-' && w[i + 2] == '>') {
-            if (!commentOpened)
+            if (!commentOpened && !quotedAt(i))
                 outside = i + 3;
         } else if (c == '<' && i + 1 < n) {
             const char* p = w + i + 1;
@@ -301,9 +313,9 @@ qsizetype restartPoint(const char* w, qsizetype n)
                 scriptOpened = true;
             else if (isWholeWord(p, left, "style"))
                 styleOpened = true;
-            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "script") && !scriptOpened)
+            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "script") && !scriptOpened && !quotedAt(i))
                 outside = i;
-            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "style") && !styleOpened)
+            else if (p[0] == '/' && isWholeWord(p + 1, left - 1, "style") && !styleOpened && !quotedAt(i))
                 outside = i;
             if (firstMarkup < 0 && (isLetter(p[0]) || p[0] == '/' || p[0] == '!' || p[0] == '?'))
                 firstMarkup = i;

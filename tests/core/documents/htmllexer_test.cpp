@@ -99,6 +99,9 @@ TEST(HtmlLexer, RestartPointLiesOutsideCommentsScriptAndStyle)
         {"x = '</b>'; </script><p>", 12},                // the rest of a script
         {"a</style>b-->c<p>", 13},                       // the latest closing wins
         {"<!-- a --> <p>", 0},                           // opened in the window: no hint
+        {"<a title=\"x-->y\">z", 0},                        // a closing inside a quoted value
+        {"<b onclick='</script>'>x", 0},
+        {"<i title=\"-->\">a --> b", 20},                  // ... but one after it does
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.window.toStdString());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gifencoder.h"
 
 #include "palette.h"
@@ -6,6 +7,7 @@
 #include <QImageReader>
 #include <gif_lib.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -51,7 +53,22 @@ bool putLoopExtension(GifFileType* gif, int loopCount)
 
 bool putFrame(GifFileType* gif, const GifFrame& frame, bool animated, bool interlaced, int* errorCode)
 {
-    const IndexedImage indexed = toIndexed(frame.image);
+    IndexedImage indexed = toIndexed(frame.image);
+    // Index 0 is the screen's background colour. A reader that clears a disposed frame to
+    // the background colour as the frame's own palette gives it (Qt does) must clear it to
+    // transparent, as browsers do, or the colour shows through the next frame's transparent
+    // pixels. So in an animation entry 0 is the transparent one wherever the palette has room.
+    if (const int t = indexed.transparentIndex; t > 0) {
+        std::swap(indexed.colours[0], indexed.colours[t]);
+        for (char& p : indexed.pixels)
+            p = uchar(p) == t ? 0 : uchar(p) == 0 ? char(t) : p;
+        indexed.transparentIndex = 0;
+    } else if (t < 0 && animated && indexed.colours.size() < 256) {
+        indexed.colours.prepend(qRgb(0, 0, 0));
+        for (char& p : indexed.pixels)
+            p = char(uchar(p) + 1);
+        indexed.transparentIndex = 0;
+    }
     auto map = makeColourMap(indexed.colours);
     if (!map) {
         *errorCode = E_GIF_ERR_NOT_ENOUGH_MEM;
@@ -121,15 +138,18 @@ QByteArray encodeGif(const QList<GifFrame>& frames, const GifOptions& options, Q
     }
     EGifSetGifVersion(gif, true);
     const bool animated = frames.size() > 1;
+    // Interlacing a picture of four rows or fewer changes nothing a browser shows, and Qt's
+    // reader puts the rows of such a picture in the wrong places: it is written plain.
+    const bool interlaced = options.interlaced && size.height() > 4;
     bool ok = EGifPutScreenDesc(gif, size.width(), size.height(), 8, 0, nullptr) == GIF_OK;
     if (!ok)
         code = gif->Error;
-    if (ok && animated && !putLoopExtension(gif, options.loopCount)) {
+    if (ok && animated && options.loopCount >= 0 && !putLoopExtension(gif, options.loopCount)) {
         ok = false;
         code = gif->Error;
     }
     for (int i = 0; ok && i < int(frames.size()); ++i)
-        ok = putFrame(gif, frames[i], animated, options.interlaced, &code);
+        ok = putFrame(gif, frames[i], animated, interlaced, &code);
     int closeCode = 0;
     if (EGifCloseFile(gif, &closeCode) != GIF_OK && ok) {
         ok = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -11,8 +12,10 @@ struct GifFrame {
 };
 
 struct GifOptions {
-    bool interlaced = false;
-    int loopCount = 0; // animations only: 0 repeats for ever
+    bool interlaced = false; // for pictures of more than four rows
+    // Animations only: 0 repeats for ever, N plays N more times after the first, -1 writes
+    // no loop extension (browsers then play the animation once).
+    int loopCount = 0;
 };
 
 // Encodes the frames as a GIF89a file in memory. Each frame gets its own palette and, when

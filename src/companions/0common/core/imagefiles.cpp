@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagefiles.h"
 
 #include <QBuffer>
@@ -6,6 +7,10 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <limits>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +68,105 @@ bool gifEndsInside(const QByteArray& d)
     return image && i == d.size();
 }
 
+// A JPEG whose data stops before its end-of-image marker: Qt shows what arrived and fills the
+// rest grey without a word. Trailing zero bytes, and data after the last marker (camera
+// trailers), are forgiven.
+bool jpegCutShort(const QByteArray& d)
+{
+    qsizetype end = d.size();
+    while (end > 0 && d[end - 1] == '\0')
+        --end;
+    if (end >= 2 && d[end - 2] == '\xFF' && d[end - 1] == '\xD9')
+        return false;
+    return d.lastIndexOf("\xFF\xD9") < d.lastIndexOf("\xFF\xDA");
+}
+
+// The memory a decoded picture takes, in MB (rounded up).
+qint64 decodedMegabytes(const QSize& size, QImage::Format format)
+{
+    const int depth = std::max<int>(32, QImage::toPixelFormat(format).bitsPerPixel());
+    return (qint64(size.width()) * size.height() * (depth / 8) + (1 << 20) - 1) >> 20;
+}
+
+} // namespace
+
+namespace {
+
+// Decodes the picture on the open device; path names it in messages.
+LoadedImage readPicture(QIODevice& device, const QString& path, bool allFrames)
+{
+    LoadedImage out;
+    out.bytes = device.size();
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) {
+        out.error = QStringLiteral("Cannot open %1: it is not a picture in a format this program reads.")
+                        .arg(quoted(path));
+        return out;
+    }
+    out.format = reader.format();
+    if (out.format == "gif") {
+        device.seek(0);
+        const bool whole = gifEndsInside(device.readAll());
+        device.seek(0);
+        reader.setDevice(&device);
+        if (!whole) {
+            out.error =
+                QStringLiteral("Cannot open %1: the picture is damaged (the file ends before the picture does).")
+                    .arg(quoted(path));
+            return out;
+        }
+    }
+    const QSize size = reader.size();
+    const int limit = QImageReader::allocationLimit();
+    if (size.isValid() && limit > 0) {
+        const qint64 mb = decodedMegabytes(size, reader.imageFormat());
+        if (mb > limit) {
+            out.error = QStringLiteral("Cannot open %1: the picture is too large to show (%2 x %3 pixels, %4 MB; "
+                                       "this program may use %5 MB).")
+                            .arg(quoted(path))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(mb)
+                            .arg(limit);
+            return out;
+        }
+    }
+    if (out.format == "jpeg") {
+        device.seek(0);
+        if (jpegCutShort(device.readAll()))
+            out.note = QStringLiteral("The file ends before the picture does: the grey part is missing.");
+        device.seek(0);
+        reader.setDevice(&device);
+    }
+    // Qt says -1 for "for ever" and 0 for a file without a loop extension (played once).
+    const int loops = reader.loopCount();
+    out.loopCount = loops < 0 ? 0 : loops == 0 ? -1 : loops;
+    // Every frame is a whole picture: an animation stops being read once its frames hold as
+    // much memory as one picture may.
+    QImage frame;
+    qint64 held = 0;
+    while (reader.read(&frame)) {
+        out.frames.append({frame, reader.nextImageDelay()});
+        if (!allFrames || !reader.supportsAnimation())
+            break;
+        held += frame.sizeInBytes();
+        if (limit > 0 && held >> 20 >= limit && reader.canRead()) {
+            out.allFramesRead = false;
+            out.note = QStringLiteral("Only the first %1 frames are shown: the animation is too large to hold.")
+                           .arg(out.frames.size());
+            break;
+        }
+    }
+    if (out.frames.isEmpty()) {
+        out.error = QStringLiteral("Cannot open %1: the picture is damaged or too large (%2).")
+                        .arg(quoted(path), reader.errorString());
+        return out;
+    }
+    return out;
+}
+
 } // namespace
 
 LoadedImage loadImageFile(const QString& path, bool allFrames)
@@ -82,40 +186,22 @@ LoadedImage loadImageFile(const QString& path, bool allFrames)
         out.error = QStringLiteral("Cannot open %1: %2.").arg(quoted(path), file.errorString());
         return out;
     }
-    out.bytes = file.size();
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) {
-        out.error = QStringLiteral("Cannot open %1: it is not a picture in a format this program reads.")
-                        .arg(quoted(path));
-        return out;
-    }
-    out.format = reader.format();
-    if (out.format == "gif") {
-        file.seek(0);
-        const bool whole = gifEndsInside(file.readAll());
-        file.seek(0);
-        reader.setDevice(&file);
-        if (!whole) {
-            out.error =
-                QStringLiteral("Cannot open %1: the picture is damaged (the file ends before the picture does).")
-                    .arg(quoted(path));
-            return out;
-        }
-    }
-    out.loopCount = std::max(0, reader.loopCount());
-    QImage frame;
-    while (reader.read(&frame)) {
-        out.frames.append({frame, reader.nextImageDelay()});
-        if (!allFrames || !reader.supportsAnimation())
-            break;
-    }
-    if (out.frames.isEmpty()) {
-        out.error = QStringLiteral("Cannot open %1: the picture is damaged or too large (%2).")
-                        .arg(quoted(path), reader.errorString());
-        return out;
-    }
-    return out;
+    return readPicture(file, path, allFrames);
+}
+
+LoadedImage loadImageData(const QByteArray& bytes, const QString& name, bool allFrames)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readPicture(buffer, name, allFrames);
+}
+
+void allowLargePictures()
+{
+    const qint64 pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    const qint64 half = pages > 0 && pageSize > 0 ? (pages * pageSize / 2) >> 20 : 0;
+    QImageReader::setAllocationLimit(int(std::clamp<qint64>(half, 128, std::numeric_limits<int>::max())));
 }
 
 QByteArray saveFormatForPath(const QString& path)

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "palette.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -179,4 +181,19 @@ IndexedImage toIndexed(const QImage& source, int maxColours)
         }
     }
     return out;
+}
+
+int gifColourCount(const QImage& source, int stopAt)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            colours.insert(qAlpha(line[x]) < 128 ? 0u : (line[x] | 0xff000000u));
+            if (colours.size() >= stopAt)
+                return stopAt;
+        }
+    }
+    return int(colours.size());
 }

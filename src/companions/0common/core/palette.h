@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QByteArray>
@@ -17,3 +18,7 @@ struct IndexedImage {
 // their colour. Up to maxColours colours (the transparent entry included) the palette is
 // exact; above, colours are merged by median cut, so a photograph still fits.
 IndexedImage toIndexed(const QImage& image, int maxColours = 256);
+
+// How many palette entries a GIF of the image needs (its opaque colours, and one for all the
+// transparent pixels), counted up to stopAt at most.
+int gifColourCount(const QImage& image, int stopAt);

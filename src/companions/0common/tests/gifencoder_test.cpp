@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gifencoder.h"
 #include "palette.h"
 
@@ -82,9 +83,16 @@ QImage withTransparent(QImage img, QRgb colour)
 
 TEST(GifEncoder, TransparentColourGetsTheTransparentIndexAndEveryOtherPixelKeepsItsColour)
 {
-    for (bool interlaced : {false, true}) {
-        SCOPED_TRACE(interlaced ? "interlaced" : "progressive");
-        const QImage source = withTransparent(stripes(37, 29), qRgb(255, 0, 255));
+    // Pictures of four rows or fewer are written plain even when interlacing is asked for.
+    const struct {
+        QSize size;
+        bool interlaced, written;
+    } cases[] = {{{37, 29}, false, false}, {{37, 29}, true, true}, {{7, 5}, true, true},
+                 {{7, 4}, true, false},    {{7, 3}, true, false}};
+    for (const auto& c : cases) {
+        const bool interlaced = c.interlaced;
+        SCOPED_TRACE(QStringLiteral("%1x%2 %3").arg(c.size.width()).arg(c.size.height()).arg(interlaced).toStdString());
+        const QImage source = withTransparent(stripes(c.size.width(), c.size.height()), qRgb(255, 0, 255));
         QString error;
         const QByteArray data = encodeGif({{source, 0}}, {interlaced, 0}, &error);
         ASSERT_FALSE(data.isEmpty()) << error.toStdString();
@@ -93,7 +101,7 @@ TEST(GifEncoder, TransparentColourGetsTheTransparentIndexAndEveryOtherPixelKeeps
         Slurped s(data);
         ASSERT_NE(s.gif, nullptr);
         ASSERT_EQ(s.gif->ImageCount, 1);
-        EXPECT_EQ(bool(s.gif->SavedImages[0].ImageDesc.Interlace), interlaced);
+        EXPECT_EQ(bool(s.gif->SavedImages[0].ImageDesc.Interlace), c.written);
         const int t = s.gcb(0).TransparentColor;
         ASSERT_NE(t, NO_TRANSPARENT_COLOR);
 
@@ -134,7 +142,18 @@ TEST(GifEncoder, AnimationKeepsEveryFrameItsDelayAndLoop)
     EXPECT_EQ(s.gcb(1).DisposalMode, DISPOSE_BACKGROUND);
     EXPECT_NE(s.gcb(1).TransparentColor, NO_TRANSPARENT_COLOR);
     EXPECT_TRUE(data.contains("NETSCAPE2.0"));
-    EXPECT_EQ(decodeAll(data).size(), 2);
+    const QList<QImage> frames = decodeAll(data);
+    ASSERT_EQ(frames.size(), 2);
+    // The first frame, cleared after it is shown, never shows through the second one's
+    // transparent pixels, not even in Qt's reader.
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    int clear = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            ASSERT_EQ(qAlpha(frames[1].pixel(x, y)), qAlpha(second.pixel(x, y))) << x << "," << y;
+            clear += qAlpha(second.pixel(x, y)) == 0;
+        }
+    EXPECT_GT(clear, 0);
 }
 
 TEST(GifEncoder, RefusesWhatCannotBeAGif)

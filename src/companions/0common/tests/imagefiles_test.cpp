@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagefiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include "qstringprint.h"
 
@@ -112,6 +115,63 @@ TEST(ImageFiles, AGifThatEndsEarlyIsDamaged)
         EXPECT_EQ(li.error, QString()) << name;
         EXPECT_EQ(li.image().size(), img.size()) << name;
     }
+}
+
+// A JPEG whose EXIF says "turn 90 degrees clockwise to show" (orientation 6).
+QByteArray rotatedJpeg(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    img.setPixel(0, 0, qRgb(0, 0, 0));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 95);
+    const QByteArray tiff = QByteArray("MM\0*\0\0\0\x08", 8) + QByteArray("\0\x01", 2) +
+                            QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12) + QByteArray(4, '\0');
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    const int length = int(payload.size()) + 2;
+    const QByteArray app1 = QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 0xff) + payload;
+    return jpeg.left(2) + app1 + jpeg.mid(2);
+}
+
+TEST(ImageFiles, PhotosAreTurnedAsTheirExifSays)
+{
+    const LoadedImage li = loadImageData(rotatedJpeg(40, 30), "photo.jpg");
+    ASSERT_EQ(li.error, QString());
+    EXPECT_EQ(li.image().size(), QSize(30, 40));
+    EXPECT_EQ(li.note, QString());
+}
+
+TEST(ImageFiles, APictureOverTheDecodeLimitSaysHowLargeItIs)
+{
+    const QByteArray png = pngBytes(2000, 1000); // 8 MB decoded
+    const int before = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4);
+    const LoadedImage refused = loadImageData(png, "big.png");
+    QImageReader::setAllocationLimit(before);
+    EXPECT_TRUE(refused.error.contains("\"big.png\": the picture is too large to show (2000 x 1000 pixels, 8 MB"))
+        << refused.error.toStdString();
+
+    // An animation stops being read once its frames hold as much as one picture may.
+    QImage frame(600, 600, QImage::Format_RGB32); // 1.4 MB a frame
+    frame.fill(Qt::red);
+    QString error;
+    const QByteArray gif = encodeGif({{frame, 10}, {frame, 10}, {frame, 10}}, {}, &error);
+    QImageReader::setAllocationLimit(2);
+    const LoadedImage cut = loadImageData(gif, "long.gif", true);
+    QImageReader::setAllocationLimit(before);
+    EXPECT_EQ(cut.error, QString());
+    EXPECT_EQ(cut.frames.size(), 2);
+    EXPECT_FALSE(cut.allFramesRead);
+    EXPECT_TRUE(cut.note.contains("Only the first 2 frames")) << cut.note.toStdString();
+    EXPECT_TRUE(loadImageData(gif, "long.gif", true).allFramesRead);
+
+    // The programs' own limit: half the memory, never below Qt's 128 MB; 8000 x 8000 fits.
+    allowLargePictures();
+    EXPECT_GE(QImageReader::allocationLimit(), 128);
+    QImageReader::setAllocationLimit(before);
+    EXPECT_EQ(loadImageData(png, "big.png").error, QString());
 }
 
 TEST(ImageFiles, SaveFormatFollowsTheSuffix)

@@ -1,22 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clearpicture.h"
 
 #include "colourtriplet.h"
+#include "palette.h"
 
 #include <QDir>
 #include <QFileInfo>
+
 
 QString ClearPicture::load(const QString& path)
 {
     LoadedImage li = loadImageFile(path, true);
     if (!li.error.isEmpty())
         return li.error;
+    if (!li.allFramesRead)
+        return QStringLiteral("\"%1\" is an animation too large to work on here (over %2 frames).")
+            .arg(QFileInfo(path).fileName())
+            .arg(li.frames.size());
     if (li.format != "gif" && li.format != "png")
         return QStringLiteral("\"%1\" is a %2 picture; this program works on GIF and PNG files.")
             .arg(QFileInfo(path).fileName(), QString::fromLatin1(li.format).toUpper());
     m_path = path;
+    m_format = li.format;
     m_original = li.frames;
     for (GifFrame& f : m_original)
-        f.image = f.image.convertToFormat(QImage::Format_ARGB32);
+        f.image = f.image.convertToFormat(isDeep(f.image) ? QImage::Format_RGBA64 : QImage::Format_ARGB32);
     m_current = m_original;
     m_loopCount = li.loopCount;
     m_chosen.reset();
@@ -69,5 +77,31 @@ QString ClearPicture::save(const QString& path, bool interlaced)
 QString ClearPicture::suggestedSavePath() const
 {
     const QFileInfo info(m_path);
-    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".gif"));
+    const QString suffix = m_format == "png" ? QStringLiteral(".png") : QStringLiteral(".gif");
+    return info.dir().filePath(info.completeBaseName() + suffix);
+}
+
+QStringList ClearPicture::gifLosses() const
+{
+    bool manyColours = false, softEdges = false, deep = false;
+    for (const GifFrame& f : m_current) {
+        manyColours = manyColours || gifColourCount(f.image, 257) > 256;
+        deep = deep || isDeep(f.image);
+        if (!softEdges && f.image.hasAlphaChannel()) {
+            const QImage argb = f.image.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < argb.height() && !softEdges; ++y) {
+                const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+                for (int x = 0; x < argb.width() && !softEdges; ++x)
+                    softEdges = qAlpha(line[x]) != 0 && qAlpha(line[x]) != 255;
+            }
+        }
+    }
+    QStringList losses;
+    if (manyColours)
+        losses << QStringLiteral("it has more than 256 colours, so similar colours are merged");
+    if (softEdges)
+        losses << QStringLiteral("its partly transparent pixels become fully clear or fully solid");
+    if (deep)
+        losses << QStringLiteral("its 16 bits a channel become 8");
+    return losses;
 }

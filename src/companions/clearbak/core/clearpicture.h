@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "imagefiles.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The picture being worked on: what was read, what it has become, and the chosen colour.
@@ -30,12 +32,21 @@ public:
 
     // Saves as GIF (the transparent index set; interlaced on request) or PNG with alpha.
     QString save(const QString& path, bool interlaced);
-    // Where a save goes unless the person picks another name: beside the original, as GIF.
+    // Where a save goes unless the person picks another name: beside the original, in its
+    // format ("gif" or "png").
     QString suggestedSavePath() const;
+    QByteArray format() const { return m_format; }
+    // What saving as GIF would lose, one phrase each, empty when nothing: more than the 256
+    // entries of a GIF palette (colours merged), partly transparent pixels (a GIF pixel is
+    // clear or not), 16 bits a channel (a GIF has 8).
+    QStringList gifLosses() const;
+    // Frames read from a GIF play this often (as GifOptions::loopCount).
+    int loopCount() const { return m_loopCount; }
 
 private:
     QString m_path;
     QList<GifFrame> m_original, m_current;
+    QByteArray m_format;
     int m_loopCount = 0;
     std::optional<QRgb> m_chosen;
     bool m_changed = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clearbakwindow.h"
 
 #include "colourtriplet.h"
@@ -12,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
@@ -30,11 +32,14 @@ it (the usual use: the plain background around a logo or a button).
    triplet, Colour > Top-Left Pixel (Ctrl+L) takes the colour of the corner pixel.
 3. Colour > Make Transparent (Ctrl+T). Transparent parts show as a grey checkerboard.
    Colour > Revert (Ctrl+R) brings back the picture as it was read.
-4. File > Save As (Ctrl+S): a name ending in .gif writes a GIF with that colour as its
-   transparent colour; .png writes a PNG with an alpha channel. File > Interlaced GIF
-   (Ctrl+I) writes the GIF interlaced, so browsers show it coarse first and then finer.
+4. File > Save As (Ctrl+S) offers the picture's own format: a name ending in .gif writes a
+   GIF with that colour as its transparent colour; .png writes a PNG with an alpha channel
+   (a 16-bit PNG stays 16-bit). A GIF holds at most 256 colours, and a pixel is either clear
+   or not: saving as GIF asks first when the picture would lose detail. File > Interlaced GIF (Ctrl+I) writes the GIF interlaced, so browsers
+   show it coarse first and then finer.
 
-An animated GIF keeps every frame and its timing; it can only be saved as GIF.
+An animated GIF keeps every frame, its timing and how often it plays; it can only be saved
+as GIF.
 An existing file is never replaced without asking, and a save that fails leaves the old
 file as it was.
 
@@ -145,6 +150,20 @@ void ClearbakWindow::open()
 
 bool ClearbakWindow::saveTo(const QString& path)
 {
+    if (saveFormatForPath(path) == "gif") {
+        if (const QStringList losses = m_picture.gifLosses(); !losses.isEmpty()) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("Save as GIF"),
+                            QStringLiteral("Saved as \"%1\", the picture loses detail: %2.\nSave as PNG to keep "
+                                           "it all. Save as GIF anyway?")
+                                .arg(QFileInfo(path).fileName(), losses.join(QStringLiteral("; "))),
+                            QMessageBox::Yes | QMessageBox::No, this);
+            box.setObjectName(QStringLiteral("lossyQuestion"));
+            box.setTextFormat(Qt::PlainText);
+            box.setDefaultButton(QMessageBox::No);
+            if (box.exec() != QMessageBox::Yes)
+                return false;
+        }
+    }
     if (!confirmOverwrite(this, path))
         return false;
     const QString error = m_picture.save(path, m_interlaced->isChecked());
@@ -159,10 +178,13 @@ bool ClearbakWindow::saveTo(const QString& path)
 
 void ClearbakWindow::saveAs()
 {
+    // The picture's own format is offered first.
+    const QString gif = QStringLiteral("GIF picture (*.gif)"), png = QStringLiteral("PNG picture (*.png)");
+    const QString filter = m_picture.format() == "png" ? png + QStringLiteral(";;") + gif
+                                                       : gif + QStringLiteral(";;") + png;
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Picture"),
-                                                      m_picture.suggestedSavePath(),
-                                                      QStringLiteral("GIF picture (*.gif);;PNG picture (*.png)"),
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
+                                                      m_picture.suggestedSavePath(), filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (!path.isEmpty())
         saveTo(path);
 }

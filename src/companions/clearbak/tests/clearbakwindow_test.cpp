@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clearbakwindow.h"
 #include "imageview.h"
 #include "modalanswer.h"
@@ -91,6 +92,29 @@ TEST(ClearbakWindow, KeyboardPathAndUnreadableFile)
     EXPECT_EQ(qAlpha(w.picture().shown().pixel(0, 0)), 0);
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(qAlpha(w.picture().shown().pixel(0, 0)), 255);
+}
+
+TEST(ClearbakWindow, AsksBeforeAGifMergesColours)
+{
+    QTemporaryDir dir;
+    QImage photo(32, 32, QImage::Format_RGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            photo.setPixel(x, y, qRgb(x * 8, y * 8, 100));
+    const QString src = dir.filePath("photo.png"), out = dir.filePath("photo.gif");
+    ASSERT_TRUE(photo.save(src));
+    ClearbakWindow w;
+    w.show();
+    ASSERT_TRUE(w.openFile(src));
+    QString asked;
+    answerNextMessageBox(QMessageBox::No, &asked);
+    EXPECT_FALSE(w.saveTo(out));
+    EXPECT_TRUE(asked.contains("more than 256 colours, so similar colours are merged")) << asked.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    answerNextMessageBox(QMessageBox::Yes);
+    EXPECT_TRUE(w.saveTo(out));
+    EXPECT_TRUE(QFile::exists(out));
+    EXPECT_TRUE(w.saveTo(dir.filePath("photo2.png"))); // no question for PNG
 }
 
 } // namespace

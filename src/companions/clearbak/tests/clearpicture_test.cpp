@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "clearpicture.h"
 #include "colourtriplet.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include "qstringprint.h"
 
@@ -119,6 +121,100 @@ TEST_F(ClearPictureFiles, AnimationKeepsEveryFrameAndRefusesPng)
     EXPECT_EQ(back.frames[2].image.pixel(3, 3), qRgb(0, 160, 0));
 }
 
+// The NETSCAPE loop extension's count, or -1 when the file has none.
+int loopExtension(const QByteArray& gif)
+{
+    const qsizetype at = gif.indexOf("NETSCAPE2.0");
+    return at < 0 ? -1 : uchar(gif[at + 13]) | uchar(gif[at + 14]) << 8;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(ClearPictureFiles, AnimationKeepsHowOftenItPlays)
+{
+    QImage a = logo(), b = logo();
+    b.fill(qRgb(255, 0, 255));
+    for (const int loops : {-1, 0, 3}) {
+        SCOPED_TRACE(loops);
+        QString error;
+        QFile f(path("loops.gif"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(encodeGif({{a, 100}, {b, 100}}, GifOptions{false, loops}, &error));
+        f.close();
+        ASSERT_EQ(loopExtension(fileBytes(path("loops.gif"))), loops);
+        ClearPicture p;
+        ASSERT_EQ(p.load(path("loops.gif")), QString());
+        EXPECT_EQ(p.loopCount(), loops);
+        ASSERT_EQ(p.save(path("saved.gif"), false), QString());
+        EXPECT_EQ(loopExtension(fileBytes(path("saved.gif"))), loops);
+    }
+}
+
+TEST_F(ClearPictureFiles, OffersTheSourceFormatAndKeeps16BitPng)
+{
+    QImage deep(4, 2, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff));
+    deep.setPixelColor(0, 0, QColor::fromRgba64(0xff00, 0, 0xff00, 0xffff));
+    ASSERT_TRUE(deep.save(path("deep.png")));
+    ClearPicture p;
+    ASSERT_EQ(p.load(path("deep.png")), QString());
+    EXPECT_EQ(p.suggestedSavePath(), path("deep.png"));
+    p.choose(*p.colourAt({0, 0}));
+    EXPECT_EQ(p.makeChosenTransparent(), 1);
+    ASSERT_EQ(p.save(path("out.png"), false), QString());
+    const QImage back(path("out.png"));
+    EXPECT_EQ(back.depth(), 64);
+    EXPECT_EQ(back.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(back.pixelColor(1, 1).rgba64(), QRgba64::fromRgba64(0x1234, 0x5678, 0x9abc, 0xffff));
+
+    ASSERT_EQ(saveImageFile(logo(), path("flat.gif")), QString());
+    ASSERT_EQ(p.load(path("flat.gif")), QString());
+    EXPECT_EQ(p.suggestedSavePath(), path("flat.gif"));
+}
+
+TEST_F(ClearPictureFiles, KnowsWhatAGifWouldLose)
+{
+    ClearPicture p;
+    ASSERT_TRUE(logo().save(path("logo.png")));
+    ASSERT_EQ(p.load(path("logo.png")), QString());
+    EXPECT_EQ(p.gifLosses(), QStringList());
+    p.choose(qRgb(255, 0, 255));
+    p.makeChosenTransparent(); // fully clear pixels: a GIF holds them
+    EXPECT_EQ(p.gifLosses(), QStringList());
+
+    QImage photo(32, 32, QImage::Format_RGB32); // 1024 colours
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            photo.setPixel(x, y, qRgb(x * 8, y * 8, 100));
+    ASSERT_TRUE(photo.save(path("photo.png")));
+    ASSERT_EQ(p.load(path("photo.png")), QString());
+    ASSERT_EQ(p.gifLosses().size(), 1);
+    EXPECT_TRUE(p.gifLosses()[0].contains("more than 256 colours"));
+    // 255 colours and the transparent entry still fit.
+    QImage fits(16, 16, QImage::Format_ARGB32);
+    for (int i = 0; i < 256; ++i)
+        fits.setPixel(i % 16, i / 16, i == 0 ? qRgba(0, 0, 0, 0) : qRgb(i, 0, 0));
+    ASSERT_TRUE(fits.save(path("fits.png")));
+    ASSERT_EQ(p.load(path("fits.png")), QString());
+    EXPECT_EQ(p.gifLosses(), QStringList());
+
+    QImage soft = logo().convertToFormat(QImage::Format_ARGB32);
+    soft.setPixel(0, 0, qRgba(255, 0, 255, 100));
+    ASSERT_TRUE(soft.save(path("soft.png")));
+    ASSERT_EQ(p.load(path("soft.png")), QString());
+    EXPECT_EQ(p.gifLosses(), QStringList{"its partly transparent pixels become fully clear or fully solid"});
+
+    QImage deep(4, 4, QImage::Format_RGBA64);
+    deep.fill(QColor::fromRgba64(0x1234, 0, 0, 0xffff));
+    ASSERT_TRUE(deep.save(path("deep16.png")));
+    ASSERT_EQ(p.load(path("deep16.png")), QString());
+    EXPECT_EQ(p.gifLosses(), QStringList{"its 16 bits a channel become 8"});
+}
+
 TEST_F(ClearPictureFiles, RefusesOtherFormatsWithAReason)
 {
     ASSERT_TRUE(logo().save(path("photo.jpg"), "JPEG"));
@@ -127,6 +223,17 @@ TEST_F(ClearPictureFiles, RefusesOtherFormatsWithAReason)
     EXPECT_TRUE(error.contains("JPEG")) << error.toStdString();
     EXPECT_FALSE(p.isLoaded());
     EXPECT_NE(p.save(path("x.gif"), false), QString());
+
+    // An animation cut short to fit in memory would lose its last frames on saving.
+    QImage frame(600, 600, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    ASSERT_EQ(saveImageFile({{frame, 10}, {frame, 10}, {frame, 10}}, path("long.gif")), QString());
+    const int before = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(2);
+    const QString tooLong = p.load(path("long.gif"));
+    QImageReader::setAllocationLimit(before);
+    EXPECT_TRUE(tooLong.contains("too large to work on")) << tooLong.toStdString();
+    EXPECT_FALSE(p.isLoaded());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maparea.h"
 
 #include <QPolygon>
@@ -30,6 +31,13 @@ MapArea MapArea::polygon(const QList<QPoint>& vertices)
     return m;
 }
 
+MapArea MapArea::rest()
+{
+    MapArea m;
+    m.shape = AreaShape::Default;
+    return m;
+}
+
 QRect boundingRect(const MapArea& a)
 {
     switch (a.shape) {
@@ -39,6 +47,8 @@ QRect boundingRect(const MapArea& a)
         return QRect(a.points[0].x() - a.radius, a.points[0].y() - a.radius, 2 * a.radius + 1, 2 * a.radius + 1);
     case AreaShape::Polygon:
         return QPolygon(a.points).boundingRect();
+    case AreaShape::Default:
+        return {};
     }
     return {};
 }
@@ -55,6 +65,8 @@ bool contains(const MapArea& a, const QPoint& p)
     }
     case AreaShape::Polygon:
         return QPolygon(a.points).containsPoint(p, Qt::OddEvenFill);
+    case AreaShape::Default:
+        return true;
     }
     return false;
 }
@@ -78,6 +90,8 @@ QList<QPoint> handles(const MapArea& a)
         return {a.points[0] + QPoint(a.radius, 0)};
     case AreaShape::Polygon:
         return a.points;
+    case AreaShape::Default:
+        return {};
     }
     return {};
 }
@@ -116,12 +130,16 @@ MapArea withHandleMoved(const MapArea& a, int handle, const QPoint& pos)
             return a;
         m.points[handle] = pos;
         break;
+    case AreaShape::Default:
+        break;
     }
     return m;
 }
 
 MapArea movedBy(const MapArea& a, const QPoint& delta, const QSize& bounds)
 {
+    if (a.shape == AreaShape::Default)
+        return a;
     const QRect box = boundingRect(a);
     QPoint d = delta;
     if (bounds.isValid()) {
@@ -165,6 +183,8 @@ MapArea resizedBy(const MapArea& a, int dw, int dh)
         }
         break;
     }
+    case AreaShape::Default:
+        break;
     }
     return m;
 }
@@ -187,6 +207,8 @@ bool isUsable(const MapArea& a)
         }
         return twice != 0;
     }
+    case AreaShape::Default:
+        return a.points.isEmpty();
     }
     return false;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QList>
@@ -6,11 +7,12 @@
 #include <QSize>
 #include <QString>
 
-enum class AreaShape { Rect, Circle, Polygon };
+enum class AreaShape { Rect, Circle, Polygon, Default };
 
 // One clickable area of an image map, in picture pixels.
 // Rect: points[0] top-left, points[1] bottom-right. Circle: points[0] the centre and radius.
-// Polygon: the vertices, at least three.
+// Polygon: the vertices, at least three. Default: no points; the rest of the picture (an area
+// a browser takes where no area before it matched).
 struct MapArea {
     AreaShape shape = AreaShape::Rect;
     QList<QPoint> points;
@@ -21,9 +23,11 @@ struct MapArea {
     static MapArea rect(const QPoint& a, const QPoint& b);
     static MapArea circle(const QPoint& centre, int radius);
     static MapArea polygon(const QList<QPoint>& vertices);
+    static MapArea rest();
     bool operator==(const MapArea&) const = default;
 };
 
+// Empty for the Default area, which has no shape of its own.
 QRect boundingRect(const MapArea& area);
 // Whether a click at pos falls in the area, the way a browser decides it.
 bool contains(const MapArea& area, const QPoint& pos);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapdocument.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@ void MapDocument::setImage(const QString& path, const QSize& size)
     m_imagePath = path;
     m_size = size;
     m_name = mapNameFor(path);
+    m_imageAlt.clear();
     m_areas.clear();
     m_selected = -1;
     m_modified = false;
@@ -18,6 +20,14 @@ void MapDocument::setName(const QString& name)
     const QString n = name.trimmed();
     if (n != m_name) {
         m_name = n;
+        m_modified = true;
+    }
+}
+
+void MapDocument::setImageAlt(const QString& alt)
+{
+    if (alt != m_imageAlt) {
+        m_imageAlt = alt;
         m_modified = true;
     }
 }
@@ -95,6 +105,8 @@ MapArea MapDocument::defaultArea(AreaShape shape) const
         return MapArea::circle(c, std::min(w, h) / 2);
     case AreaShape::Polygon:
         return MapArea::polygon({c + QPoint(0, -h / 2), c + QPoint(w / 2, h / 2), c + QPoint(-w / 2, h / 2)});
+    case AreaShape::Default:
+        return MapArea::rest();
     }
     return {};
 }
@@ -103,14 +115,16 @@ QString MapDocument::html(const QString& folder) const
 {
     const QString src = folder.isEmpty() ? QFileInfo(m_imagePath).fileName()
                                          : QDir(folder).relativeFilePath(QFileInfo(m_imagePath).absoluteFilePath());
-    return writeMapHtml(src, m_size, m_name, m_areas);
+    return writeMapHtml(src, m_size, m_name, m_areas, m_imageAlt);
 }
 
-void MapDocument::takeMap(const ReadMap& map)
+void MapDocument::takeMap(const ReadMap& map, bool fromFile)
 {
     m_areas = map.areas;
     if (!map.name.trimmed().isEmpty())
         m_name = map.name.trimmed();
+    if (!map.imageSrc.isEmpty() || !map.imageAlt.isEmpty())
+        m_imageAlt = map.imageAlt;
     m_selected = m_areas.isEmpty() ? -1 : 0;
-    m_modified = true;
+    m_modified = !fromFile;
 }

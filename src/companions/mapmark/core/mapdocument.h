@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "maparea.h"
@@ -16,6 +17,9 @@ public:
 
     QString name() const { return m_name; }
     void setName(const QString& name);
+    // The picture's own ALT text, written on its IMG tag.
+    QString imageAlt() const { return m_imageAlt; }
+    void setImageAlt(const QString& alt);
 
     const QList<MapArea>& areas() const { return m_areas; }
     int selected() const { return m_selected; }
@@ -34,8 +38,10 @@ public:
     // The IMG tag and map; src is the picture's path as seen from folder (empty: the bare
     // file name, for a page in the picture's folder).
     QString html(const QString& folder = QString()) const;
-    // Takes the areas (and the name, if it has one) of a map read from HTML.
-    void takeMap(const ReadMap& map);
+    // Takes the areas (and the name, if it has one, and the picture's ALT) of a map read from
+    // HTML. A map read from a file is that file's contents, so it counts as saved (fromFile);
+    // one pasted is not saved anywhere yet.
+    void takeMap(const ReadMap& map, bool fromFile = false);
 
     bool modified() const { return m_modified; }
     void setSaved() { m_modified = false; }
@@ -44,6 +50,7 @@ private:
     QString m_imagePath;
     QSize m_size;
     QString m_name = QStringLiteral("map");
+    QString m_imageAlt;
     QList<MapArea> m_areas;
     int m_selected = -1;
     bool m_modified = false;

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "maphtml.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +54,8 @@ const char* shapeName(AreaShape s)
         return "CIRCLE";
     case AreaShape::Polygon:
         return "POLY";
+    case AreaShape::Default:
+        return "DEFAULT";
     }
     return "RECT";
 }
@@ -62,11 +66,20 @@ QString decodeEntities(const QString& v)
         return v;
     static const QHash<QString, QString> named{{"amp", "&"},  {"quot", "\""}, {"lt", "<"},
                                                {"gt", ">"},   {"apos", "'"},  {"nbsp", QString(QChar(0xa0))}};
+    // The longest reference understood ("&#x10ffff;", "&nbsp;") is ten characters from '&'
+    // to ';': the ';' is looked for only that far, so a value full of '&' stays linear.
+    constexpr qsizetype longestReference = 10;
     QString out;
     qsizetype i = 0;
     while (i < v.size()) {
-        const qsizetype semi = v.at(i) == QLatin1Char('&') ? v.indexOf(QLatin1Char(';'), i) : -1;
-        if (semi > i && semi - i <= 10) {
+        qsizetype semi = -1;
+        if (v.at(i) == QLatin1Char('&')) {
+            const qsizetype last = std::min(v.size() - 1, i + longestReference);
+            for (qsizetype j = i + 1; j <= last && semi < 0; ++j)
+                if (v.at(j) == QLatin1Char(';'))
+                    semi = j;
+        }
+        if (semi > i) {
             const QString ref = v.mid(i + 1, semi - i - 1);
             bool ok = false;
             uint code = 0;
@@ -148,6 +161,13 @@ bool parseArea(const Tag& t, MapArea* out)
 {
     const QString shape = t.attributes.value(QStringLiteral("SHAPE"), QStringLiteral("rect")).trimmed().toLower();
     const QString text = t.attributes.value(QStringLiteral("COORDS"));
+    if (shape == QLatin1String("default")) {
+        MapArea a = MapArea::rest(); // any COORDS mean nothing for it
+        a.href = t.attributes.value(QStringLiteral("HREF"));
+        a.alt = t.attributes.value(QStringLiteral("ALT"));
+        *out = a;
+        return true;
+    }
     if (text.contains(QLatin1Char('%')))
         return false;
     QList<int> n;
@@ -189,7 +209,9 @@ QString writeMap(const QString& name, const QList<MapArea>& areas)
 {
     QString out = QStringLiteral("<MAP NAME=\"%1\">\n").arg(escaped(name));
     for (const MapArea& a : areas) {
-        out += QStringLiteral("<AREA SHAPE=\"%1\" COORDS=\"%2\" ").arg(QLatin1String(shapeName(a.shape)), coords(a));
+        out += a.shape == AreaShape::Default
+                   ? QStringLiteral("<AREA SHAPE=\"DEFAULT\" ")
+                   : QStringLiteral("<AREA SHAPE=\"%1\" COORDS=\"%2\" ").arg(QLatin1String(shapeName(a.shape)), coords(a));
         out += a.href.isEmpty() ? QStringLiteral("NOHREF") : QStringLiteral("HREF=\"%1\"").arg(escaped(a.href));
         out += QStringLiteral(" ALT=\"%1\">\n").arg(escaped(a.alt));
     }
@@ -197,23 +219,24 @@ QString writeMap(const QString& name, const QList<MapArea>& areas)
     return out;
 }
 
-QString writeImgTag(const QString& src, const QString& mapName, const QSize& size)
+QString writeImgTag(const QString& src, const QString& mapName, const QSize& size, const QString& alt)
 {
-    return QStringLiteral("<IMG SRC=\"%1\" USEMAP=\"#%2\" WIDTH=%3 HEIGHT=%4 BORDER=0>")
-        .arg(escaped(src), escaped(mapName))
+    return QStringLiteral("<IMG SRC=\"%1\" ALT=\"%2\" USEMAP=\"#%3\" WIDTH=%4 HEIGHT=%5 BORDER=0>")
+        .arg(escaped(src), escaped(alt), escaped(mapName))
         .arg(size.width())
         .arg(size.height());
 }
 
-QString writeMapHtml(const QString& src, const QSize& size, const QString& name, const QList<MapArea>& areas)
+QString writeMapHtml(const QString& src, const QSize& size, const QString& name, const QList<MapArea>& areas,
+                     const QString& alt)
 {
-    return writeImgTag(src, name, size) + QLatin1Char('\n') + writeMap(name, areas);
+    return writeImgTag(src, name, size, alt) + QLatin1Char('\n') + writeMap(name, areas);
 }
 
 ReadMap readMap(const QString& html)
 {
     ReadMap r;
-    QHash<QString, QString> imageForMap; // USEMAP name -> SRC
+    QHash<QString, QString> imageForMap, altForMap; // USEMAP name -> SRC, ALT
     bool inMap = false, mapDone = false;
     qsizetype pos = 0;
     while (true) {
@@ -236,8 +259,10 @@ ReadMap readMap(const QString& html)
             QString use = t.attributes.value(QStringLiteral("USEMAP")).trimmed();
             if (use.startsWith(QLatin1Char('#')))
                 use.remove(0, 1);
-            if (!use.isEmpty() && !imageForMap.contains(use))
+            if (!use.isEmpty() && !imageForMap.contains(use)) {
                 imageForMap.insert(use, t.attributes.value(QStringLiteral("SRC")));
+                altForMap.insert(use, t.attributes.value(QStringLiteral("ALT")));
+            }
         } else if (mapDone) {
             continue;
         } else if (t.name == QLatin1String("MAP")) {
@@ -262,6 +287,7 @@ ReadMap readMap(const QString& html)
         }
     }
     r.imageSrc = imageForMap.value(r.name);
+    r.imageAlt = altForMap.value(r.name);
     return r;
 }
 

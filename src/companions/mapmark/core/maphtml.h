@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "maparea.h"
@@ -9,17 +10,20 @@
 // <MAP NAME="name"> with one <AREA SHAPE=... COORDS=... HREF=... ALT=...> line per area
 // and </MAP>; an area without HREF is written NOHREF. Values are escaped for attributes.
 QString writeMap(const QString& name, const QList<MapArea>& areas);
-// <IMG SRC="src" USEMAP="#name" WIDTH=w HEIGHT=h BORDER=0>
-QString writeImgTag(const QString& src, const QString& mapName, const QSize& size);
+// <IMG SRC="src" ALT="alt" USEMAP="#name" WIDTH=w HEIGHT=h BORDER=0>; ALT="" when there is
+// no text, so the picture is still described (as decoration) for readers without pictures.
+QString writeImgTag(const QString& src, const QString& mapName, const QSize& size, const QString& alt = {});
 // The IMG tag, then the map, each ending in a line end.
-QString writeMapHtml(const QString& src, const QSize& size, const QString& name, const QList<MapArea>& areas);
+QString writeMapHtml(const QString& src, const QSize& size, const QString& name, const QList<MapArea>& areas,
+                     const QString& alt = {});
 
 // A map read back from HTML. Areas whose shape or coordinates make no sense (percentages,
-// too few numbers, "default") are skipped and counted.
+// too few numbers, an unknown shape) are skipped and counted.
 struct ReadMap {
     bool found = false; // a MAP element or at least one AREA was there
     QString name;
     QString imageSrc; // SRC of the IMG whose USEMAP names this map, if any
+    QString imageAlt; // and its ALT
     QList<MapArea> areas;
     int skipped = 0;
 };

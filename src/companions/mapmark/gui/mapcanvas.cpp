@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapcanvas.h"
 
 #include <QKeyEvent>
@@ -31,6 +32,8 @@ void drawArea(QPainter& p, const MapArea& a, double zoom, const QColor& colour, 
         p.drawPolygon(poly);
         break;
     }
+    case AreaShape::Default:
+        break; // the rest of the picture: nothing to outline
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapmarkwindow.h"
 
 #include "companionhelp.h"
@@ -54,7 +55,9 @@ View
 With the picture focused, the arrow keys move the selected area by one pixel (with Shift by
 ten) and Ctrl+arrows make it larger or smaller.
 Type the selected area's link in HREF (Alt+H) and its text for readers without pictures
-in ALT (Alt+A); the map's name (Alt+N) is what USEMAP refers to.
+in ALT (Alt+A); the map's name (Alt+N) is what USEMAP refers to, and Picture ALT (Alt+P)
+is the IMG tag's own ALT text (left empty, the tag says ALT="").
+An area with SHAPE=default (the rest of the picture) read from a map is kept as it is.
 
 When areas overlap, a browser follows the first one in the list; it is drawn on top.
 Coordinates are in pixels of the picture as it is, whatever the zoom.
@@ -70,6 +73,8 @@ QString shapeText(const MapArea& a)
         return QStringLiteral("Circle");
     case AreaShape::Polygon:
         return QStringLiteral("Polygon");
+    case AreaShape::Default:
+        return QStringLiteral("Rest of the picture");
     }
     return {};
 }
@@ -89,6 +94,9 @@ MapmarkWindow::MapmarkWindow(QWidget* parent) : QMainWindow(parent)
     auto* form = new QFormLayout;
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("mapNameEdit"));
+    m_imageAlt = new QLineEdit;
+    m_imageAlt->setObjectName(QStringLiteral("imageAltEdit"));
+    m_imageAlt->setPlaceholderText(QStringLiteral("what the picture shows"));
     m_href = new QLineEdit;
     m_href->setObjectName(QStringLiteral("hrefEdit"));
     m_alt = new QLineEdit;
@@ -99,6 +107,7 @@ MapmarkWindow::MapmarkWindow(QWidget* parent) : QMainWindow(parent)
         return l;
     };
     form->addRow(label(QStringLiteral("Map &name:"), m_name), m_name);
+    form->addRow(label(QStringLiteral("&Picture ALT:"), m_imageAlt), m_imageAlt);
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("areaList"));
     sideLayout->addLayout(form);
@@ -211,6 +220,10 @@ MapmarkWindow::MapmarkWindow(QWidget* parent) : QMainWindow(parent)
         m_doc.setName(t);
         updateTitle();
     });
+    connect(m_imageAlt, &QLineEdit::textEdited, this, [this](const QString& t) {
+        m_doc.setImageAlt(t);
+        updateTitle();
+    });
 
     resize(900, 600);
     syncList();
@@ -308,7 +321,7 @@ bool MapmarkWindow::readMapText(const QString& html, const QString& folder)
                                 .arg(map.areas.size())))
             return false;
     }
-    m_doc.takeMap(map);
+    m_doc.takeMap(map, !folder.isEmpty());
     syncList();
     syncFields();
     updateTitle();
@@ -393,12 +406,13 @@ void MapmarkWindow::syncList()
     for (int i = 0; i < int(areas.size()); ++i) {
         const MapArea& a = areas[i];
         const QRect box = boundingRect(a);
-        const QString text = QStringLiteral("%1. %2 at %3, %4  %5")
+        const QString where = a.shape == AreaShape::Default
+                                  ? QString()
+                                  : QStringLiteral(" at %1, %2").arg(box.x()).arg(box.y());
+        const QString text = QStringLiteral("%1. %2%3  %4")
                                  .arg(i + 1)
-                                 .arg(shapeText(a))
-                                 .arg(box.x())
-                                 .arg(box.y())
-                                 .arg(a.href.isEmpty() ? QStringLiteral("(no link)") : a.href);
+                                 .arg(shapeText(a), where,
+                                      a.href.isEmpty() ? QStringLiteral("(no link)") : a.href);
         if (i < m_list->count())
             m_list->item(i)->setText(text);
         else
@@ -417,6 +431,8 @@ void MapmarkWindow::syncFields()
     m_alt->setText(sel >= 0 ? m_doc.areas()[sel].alt : QString());
     m_name->setEnabled(m_doc.hasImage());
     m_name->setText(m_doc.name());
+    m_imageAlt->setEnabled(m_doc.hasImage());
+    m_imageAlt->setText(m_doc.imageAlt());
     for (QAction* a : m_needImage)
         a->setEnabled(m_doc.hasImage());
 }

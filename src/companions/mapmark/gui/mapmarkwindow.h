@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "mapcanvas.h"
@@ -47,6 +48,7 @@ private:
     QScrollArea* m_scroll;
     QListWidget* m_list;
     QLineEdit* m_name;
+    QLineEdit* m_imageAlt;
     QLineEdit* m_href;
     QLineEdit* m_alt;
     QActionGroup* m_tools;

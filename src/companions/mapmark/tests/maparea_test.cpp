@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapdocument.h"
 
 #include "qstringprint.h"
@@ -64,6 +65,18 @@ TEST(MapArea, ResizingByKeysAndUsableShapes)
     EXPECT_FALSE(isUsable(MapArea::polygon({{0, 0}, {5, 5}, {10, 10}})));
 }
 
+TEST(MapArea, TheRestOfThePictureTakesWhatNoEarlierAreaTakes)
+{
+    const MapArea rest = MapArea::rest();
+    const QList<MapArea> areas{MapArea::rect({0, 0}, {10, 10}), rest};
+    EXPECT_EQ(areaAt(areas, {5, 5}), 0);
+    EXPECT_EQ(areaAt(areas, {50, 50}), 1);
+    EXPECT_TRUE(isUsable(rest));
+    EXPECT_TRUE(handles(rest).isEmpty());
+    EXPECT_EQ(movedBy(rest, {5, 5}, QSize(100, 100)), rest);
+    EXPECT_EQ(resizedBy(rest, 5, 5), rest);
+}
+
 TEST(MapDocument, EditsKeepLinksAndMarkTheMapModified)
 {
     MapDocument d;
@@ -79,7 +92,7 @@ TEST(MapDocument, EditsKeepLinksAndMarkTheMapModified)
     EXPECT_EQ(d.areas()[0].points, (QList<QPoint>{{15, 10}, {65, 40}}));
     EXPECT_EQ(d.areas()[0].href, "home.htm");
     EXPECT_TRUE(d.modified());
-    EXPECT_EQ(d.html(), "<IMG SRC=\"my nav-bar.gif\" USEMAP=\"#my_nav-bar\" WIDTH=200 HEIGHT=100 BORDER=0>\n"
+    EXPECT_EQ(d.html(), "<IMG SRC=\"my nav-bar.gif\" ALT=\"\" USEMAP=\"#my_nav-bar\" WIDTH=200 HEIGHT=100 BORDER=0>\n"
                         "<MAP NAME=\"my_nav-bar\">\n"
                         "<AREA SHAPE=\"RECT\" COORDS=\"15,10,65,40\" HREF=\"home.htm\" ALT=\"Home\">\n"
                         "</MAP>\n");

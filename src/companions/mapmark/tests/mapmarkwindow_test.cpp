@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mapmarkwindow.h"
 #include "modalanswer.h"
 #include "qstringprint.h"
@@ -48,6 +49,7 @@ TEST_F(MapmarkWindowTest, DrawEveryShapeLinkItAndCopyTheMap)
     drag({10, 10}, {60, 40});
     QTest::keyClicks(w.findChild<QLineEdit*>("hrefEdit"), "home.htm");
     QTest::keyClicks(w.findChild<QLineEdit*>("altEdit"), "Home");
+    QTest::keyClicks(w.findChild<QLineEdit*>("imageAltEdit"), "Site \"map\"");
 
     trigger("actionCircleTool");
     drag({100, 50}, {110, 50});
@@ -70,7 +72,7 @@ TEST_F(MapmarkWindowTest, DrawEveryShapeLinkItAndCopyTheMap)
 
     trigger("actionCopyMap");
     EXPECT_EQ(QApplication::clipboard()->text(),
-              "<IMG SRC=\"nav.png\" USEMAP=\"#nav\" WIDTH=200 HEIGHT=100 BORDER=0>\n"
+              "<IMG SRC=\"nav.png\" ALT=\"Site &quot;map&quot;\" USEMAP=\"#nav\" WIDTH=200 HEIGHT=100 BORDER=0>\n"
               "<MAP NAME=\"nav\">\n"
               "<AREA SHAPE=\"RECT\" COORDS=\"25,15,85,55\" HREF=\"home.htm\" ALT=\"Home\">\n"
               "<AREA SHAPE=\"CIRCLE\" COORDS=\"100,50,10\" HREF=\"about.htm\" ALT=\"\">\n"
@@ -113,7 +115,7 @@ TEST_F(MapmarkWindowTest, SaveAsksBeforeReplacingAndPastedMapReadsBack)
     ASSERT_TRUE(w.saveMap(out));
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("<IMG SRC=\"nav.png\" USEMAP=\"#nav\""));
+    EXPECT_TRUE(f.readAll().startsWith("<IMG SRC=\"nav.png\" ALT=\"\" USEMAP=\"#nav\""));
 
     QApplication::clipboard()->setText("<map name=\"menu\"><area shape=\"circle\" coords=\"20,20,5\" "
                                        "href=\"x.htm\" alt=\"X\"><area coords=\"1,1,9,9\"></map>");
@@ -125,6 +127,7 @@ TEST_F(MapmarkWindowTest, SaveAsksBeforeReplacingAndPastedMapReadsBack)
     EXPECT_EQ(w.document().name(), "menu");
     EXPECT_EQ(w.findChild<QLineEdit*>("mapNameEdit")->text(), "menu");
     EXPECT_EQ(w.findChild<QLineEdit*>("hrefEdit")->text(), "x.htm");
+    EXPECT_TRUE(w.document().modified()); // a pasted map is saved nowhere yet
 
     QString error;
     answerNextMessageBox(QMessageBox::Ok, &error);
@@ -135,18 +138,30 @@ TEST_F(MapmarkWindowTest, SaveAsksBeforeReplacingAndPastedMapReadsBack)
 TEST_F(MapmarkWindowTest, ReadingAPageOpensItsPictureAndOpeningAnotherAsksFirst)
 {
     MapmarkWindow fresh;
-    const QString page = "<IMG SRC=\"nav.png\" USEMAP=\"#m\"><MAP NAME=\"m\">"
-                         "<AREA SHAPE=\"RECT\" COORDS=\"1,2,30,40\" HREF=\"a.htm\"></MAP>";
+    fresh.show();
+    const QString page = "<IMG SRC=\"nav.png\" ALT=\"Menu\" USEMAP=\"#m\"><MAP NAME=\"m\">"
+                         "<AREA SHAPE=\"RECT\" COORDS=\"1,2,30,40\" HREF=\"a.htm\">"
+                         "<AREA SHAPE=\"default\" HREF=\"rest.htm\"></MAP>";
     ASSERT_TRUE(fresh.readMapText(page, dir.path()));
     EXPECT_EQ(fresh.document().imagePath(), QFileInfo(picture).absoluteFilePath());
-    ASSERT_EQ(fresh.document().areas().size(), 1);
+    ASSERT_EQ(fresh.document().areas().size(), 2);
     EXPECT_EQ(fresh.document().areas()[0].points, (QList<QPoint>{{1, 2}, {30, 40}}));
+    EXPECT_EQ(fresh.document().areas()[1].shape, AreaShape::Default);
+    EXPECT_EQ(fresh.findChild<QLineEdit*>("imageAltEdit")->text(), "Menu");
+    // What was read is what the file holds: nothing unsaved, no question on opening another.
+    EXPECT_FALSE(fresh.document().modified());
+    EXPECT_FALSE(fresh.windowTitle().contains('*'));
+    EXPECT_TRUE(fresh.openImage(picture));
+    ASSERT_TRUE(fresh.readMapText(page, dir.path()));
+    fresh.canvas()->setFocus();
+    QTest::keyClick(fresh.canvas(), Qt::Key_Right); // moves the first area
+    EXPECT_TRUE(fresh.windowTitle().contains('*'));
 
     QString asked;
     answerNextMessageBox(QMessageBox::No, &asked);
     EXPECT_FALSE(fresh.openImage(picture));
     EXPECT_TRUE(asked.contains("not saved"));
-    EXPECT_EQ(fresh.document().areas().size(), 1);
+    EXPECT_EQ(fresh.document().areas().size(), 2);
     fresh.document().setSaved();
     EXPECT_TRUE(fresh.openImage(picture));
     EXPECT_TRUE(fresh.document().areas().isEmpty());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "picscopewindow.h"
 
 #include "companionhelp.h"
@@ -14,6 +15,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,14 +43,22 @@ Edit
   Copy Picture (Ctrl+C)
 
 The status bar gives the picture's size in pixels and in bytes, and its place in the folder.
-A file that cannot be read shows the reason instead of the picture.
+A file that cannot be read shows the reason instead of the picture; a JPEG cut short shows
+what there is, and the status bar says the rest is missing. Animated GIFs play as often as
+they say; photos are turned as their camera recorded (EXIF orientation).
 )";
+
+// Browsers show a frame that asks for 10 ms or less for 100 ms.
+int frameDelay(int ms) { return ms <= 10 ? 100 : ms; }
 
 } // namespace
 
 PicscopeWindow::PicscopeWindow(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("picscopeWindow"));
+    m_animation = new QTimer(this);
+    m_animation->setSingleShot(true);
+    connect(m_animation, &QTimer::timeout, this, &PicscopeWindow::nextFrame);
     m_view = new ImageView;
     m_view->setObjectName(QStringLiteral("pictureView"));
     m_scroll = new QScrollArea;
@@ -133,13 +144,12 @@ PicscopeWindow::PicscopeWindow(QWidget* parent) : QMainWindow(parent)
 
 bool PicscopeWindow::openFile(const QString& path)
 {
-    const LoadedImage li = loadImageFile(path);
-    if (!li.error.isEmpty()) {
-        showError(this, QStringLiteral("Open Picture"), li.error);
-        return false;
-    }
     m_browser.openFile(path);
     showCurrent();
+    if (!m_current.error.isEmpty()) {
+        showError(this, QStringLiteral("Open Picture"), m_current.error);
+        return false;
+    }
     return true;
 }
 
@@ -185,7 +195,9 @@ void PicscopeWindow::step(int by)
 void PicscopeWindow::showCurrent()
 {
     const QString path = m_browser.currentPath();
-    m_current = path.isEmpty() ? LoadedImage{} : loadImageFile(path);
+    m_animation->stop();
+    m_frame = 0;
+    m_current = path.isEmpty() ? LoadedImage{} : loadImageFile(path, true);
     if (path.isEmpty()) {
         m_message->setText(QStringLiteral("Open a picture (Ctrl+O) or a folder (Ctrl+Shift+O)."));
         m_stack->setCurrentWidget(m_message);
@@ -201,8 +213,34 @@ void PicscopeWindow::showCurrent()
             applyFit();
         else
             m_view->setZoom(1.0);
+        if (m_current.animated()) {
+            // loopCount 0 plays for ever, -1 once, N once and N more times.
+            m_playsLeft = m_current.loopCount == 0 ? -1 : std::max(0, m_current.loopCount);
+            m_animation->start(frameDelay(m_current.frames[0].delayMs));
+        }
     }
     refresh();
+}
+
+bool PicscopeWindow::animating() const { return m_animation->isActive(); }
+
+void PicscopeWindow::nextFrame()
+{
+    if (!m_current.animated())
+        return;
+    int next = m_frame + 1;
+    if (next == int(m_current.frames.size())) {
+        if (m_playsLeft == 0) {
+            m_animation->stop(); // stays on the last frame, as a browser does
+            return;
+        }
+        if (m_playsLeft > 0)
+            --m_playsLeft;
+        next = 0;
+    }
+    m_frame = next;
+    m_view->setImage(m_current.frames[m_frame].image);
+    m_animation->start(frameDelay(m_current.frames[m_frame].delayMs));
 }
 
 void PicscopeWindow::setFit(bool fit)
@@ -260,6 +298,10 @@ void PicscopeWindow::refresh()
             info += QStringLiteral("   %1   %2%")
                         .arg(sizeText(m_current.image().size(), m_current.bytes))
                         .arg(int(std::lround(m_view->zoom() * 100)));
+        if (m_current.animated())
+            info += QStringLiteral("   %1 frames").arg(m_current.frames.size());
+        if (!m_current.note.isEmpty())
+            info += QStringLiteral("   ") + m_current.note;
     }
     m_info->setText(info);
     setWindowTitle(title);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "imageview.h"
 #include "modalanswer.h"
 #include "qstringprint.h"
@@ -84,6 +85,13 @@ TEST_F(PicscopeWindowTest, OpeningAnUnreadableFileOrEmptyFolderSaysWhy)
     answerNextMessageBox(QMessageBox::Ok, &error);
     EXPECT_FALSE(w.openFile(dir.filePath("c.gif")));
     EXPECT_TRUE(error.contains("c.gif")) << error.toStdString();
+    // Its folder is open all the same: the reason in place, the other pictures a key away.
+    EXPECT_EQ(w.browser().count(), viewableSuffixes().contains("svg") ? 4 : 3);
+    EXPECT_TRUE(w.findChild<QLabel*>("messageLabel")->text().contains("c.gif"));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Home);
+    EXPECT_TRUE(info().contains("a.png   1 of")) << info().toStdString();
 
     QTemporaryDir empty;
     answerNextMessageBox(QMessageBox::Ok, &error);
@@ -92,6 +100,39 @@ TEST_F(PicscopeWindowTest, OpeningAnUnreadableFileOrEmptyFolderSaysWhy)
 
     ASSERT_TRUE(w.openFile(dir.filePath("b.jpg")));
     EXPECT_TRUE(info().contains("b.jpg   2 of")) << info().toStdString();
+}
+
+TEST_F(PicscopeWindowTest, AJpegCutShortSaysSo)
+{
+    QFile whole(dir.filePath("b.jpg"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile cut(dir.filePath("cut.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() * 2 / 3));
+    cut.close();
+    ASSERT_TRUE(w.openFile(cut.fileName()));
+    EXPECT_TRUE(info().contains("the grey part is missing")) << info().toStdString();
+    ASSERT_TRUE(w.openFile(whole.fileName()));
+    EXPECT_FALSE(info().contains("missing")) << info().toStdString();
+}
+
+TEST_F(PicscopeWindowTest, AnimatedGifPlaysAsOftenAsItSays)
+{
+    QImage a(8, 8, QImage::Format_RGB32), b(8, 8, QImage::Format_RGB32);
+    a.fill(Qt::red);
+    b.fill(Qt::blue);
+    ASSERT_EQ(saveImageFile({{a, 20}, {b, 20}}, dir.filePath("anim.gif"), GifOptions{false, -1}), QString());
+    ASSERT_TRUE(w.openFile(dir.filePath("anim.gif")));
+    EXPECT_EQ(w.current().frames.size(), 2);
+    EXPECT_TRUE(info().contains("2 frames")) << info().toStdString();
+    EXPECT_EQ(w.view()->image().pixel(0, 0), qRgb(255, 0, 0));
+    // Played once (the file has no loop extension): it moves to the second frame and stops.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.shownFrame() == 1; }, 5000));
+    EXPECT_EQ(w.view()->image().pixel(0, 0), qRgb(0, 0, 255));
+    // ... and stays there, as a browser does.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.animating(); }, 5000));
+    EXPECT_EQ(w.shownFrame(), 1);
 }
 
 } // namespace

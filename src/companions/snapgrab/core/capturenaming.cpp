@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "capturenaming.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdlib>
 
 QString captureFileName(const QDateTime& when, const QString& suffix)
 {
@@ -22,8 +24,7 @@ QString nextCapturePath(const QString& folder, const QDateTime& when, const QStr
 
 QRect dragRect(const QPoint& a, const QPoint& b, const QRect& bounds)
 {
-    const QRect r(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    const QRect r(std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::abs(a.x() - b.x()), std::abs(a.y() - b.y()));
     return r.intersected(bounds);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "snapgrabwindow.h"
 
 #include "capturenaming.h"
@@ -49,6 +50,11 @@ Edit
   Copy (Ctrl+C)      puts the capture on the clipboard
 View
   Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0)
+
+From a terminal or a key binding:
+  snapgrab --region --output ~/shot.png   captures a region into that file and quits
+  snapgrab --window --delay 3             captures a window after 3 seconds and shows it
+  (--screen, --window, --region, --delay N, --output FILE; snapgrab --help lists them)
 
 Captures are offered under names like capture-2026-12-22-083800.png in your Pictures
 folder (or your home folder). An existing file is never replaced without asking.
@@ -169,12 +175,20 @@ void SnapgrabWindow::startCapture(Kind kind)
     QTimer::singleShot(wait, this, [this, kind] { grabNow(kind); });
 }
 
+void SnapgrabWindow::startUnseenCapture(Kind kind)
+{
+    m_unseen = true;
+    m_hide->setChecked(false); // never shown, so nothing to wait for
+    startCapture(kind);
+}
+
 void SnapgrabWindow::grabNow(Kind kind)
 {
     const QImage shot = m_grab ? m_grab() : QImage();
+    // The message first: a capture from the command line ends once finish() says it failed.
     if (shot.isNull()) {
-        finish({});
         showError(this, QStringLiteral("Capture"), QStringLiteral("The screen could not be captured."));
+        finish({});
         return;
     }
     if (kind == Kind::Screen) {
@@ -183,10 +197,10 @@ void SnapgrabWindow::grabNow(Kind kind)
     }
     const QList<QRect> windows = kind == Kind::Window ? m_listWindows() : QList<QRect>();
     if (kind == Kind::Window && windows.isEmpty()) {
-        finish({});
         showError(this, QStringLiteral("Capture"),
                   QStringLiteral("The windows on the screen cannot be listed here (this needs X11). "
                                  "Capture a region instead."));
+        finish({});
         return;
     }
     m_overlay = new CaptureOverlay(shot, kind == Kind::Window ? CaptureOverlay::Mode::Window
@@ -212,12 +226,16 @@ void SnapgrabWindow::finish(const QImage& image)
         statusBar()->showMessage(
             QStringLiteral("Captured %1 x %2 pixels.").arg(m_capture.width()).arg(m_capture.height()));
     }
-    show();
-    raise();
-    activateWindow();
+    if (!m_unseen) {
+        show();
+        raise();
+        activateWindow();
+    }
     refresh();
     if (!image.isNull())
         emit captured();
+    else
+        emit gaveUp();
 }
 
 bool SnapgrabWindow::saveTo(const QString& path)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "captureoverlay.h"
@@ -18,9 +19,13 @@ public:
     enum class Kind { Screen, Window, Region };
     explicit SnapgrabWindow(QWidget* parent = nullptr);
 
-    // Starts a capture after the delay; the result arrives with captured().
+    // Starts a capture after the delay; the result arrives with captured(), a capture given
+    // up or failed with gaveUp().
     void startCapture(Kind kind);
+    // The command line's capture: the window stays out of sight throughout.
+    void startUnseenCapture(Kind kind);
     bool saveTo(const QString& path); // asks before replacing a file
+    bool writeCapture(const QString& path); // replaces a file without asking
     void copyToClipboard();
     const QImage& capture() const { return m_capture; }
     CaptureOverlay* overlay() const { return m_overlay; }
@@ -32,12 +37,12 @@ public:
 
 signals:
     void captured();
+    void gaveUp();
 
 private:
     void grabNow(Kind kind);
     void finish(const QImage& image);
     void saveAs();
-    bool writeCapture(const QString& path);
     void refresh();
 
     QImage m_capture;
@@ -50,4 +55,5 @@ private:
     std::function<QImage()> m_grab;
     std::function<QList<QRect>()> m_listWindows;
     bool m_busy = false;
+    bool m_unseen = false;
 };

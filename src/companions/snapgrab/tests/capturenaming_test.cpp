@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "capturenaming.h"
 
 #include <QFile>
@@ -25,10 +26,12 @@ TEST(CaptureNaming, NamesSortByTimeAndNeverTakeAnExistingFile)
 TEST(CaptureRegion, DraggedRectangleAndPickedWindow)
 {
     const QRect screen(0, 0, 800, 600);
-    EXPECT_EQ(dragRect({10, 20}, {110, 70}, screen), QRect(10, 20, 101, 51));
-    EXPECT_EQ(dragRect({110, 70}, {10, 20}, screen), QRect(10, 20, 101, 51));
+    EXPECT_EQ(dragRect({10, 20}, {110, 70}, screen), QRect(10, 20, 100, 50));
+    EXPECT_EQ(dragRect({110, 70}, {10, 20}, screen), QRect(10, 20, 100, 50));
     EXPECT_EQ(dragRect({-50, 500}, {900, 700}, screen), QRect(0, 500, 800, 100));
+    EXPECT_EQ(dragRect({0, 0}, {800, 600}, screen), screen);
     EXPECT_TRUE(dragRect({900, 700}, {1000, 800}, screen).isEmpty());
+    EXPECT_TRUE(dragRect({5, 5}, {5, 5}, screen).isEmpty());
 
     const QList<QRect> windows = {QRect(0, 0, 800, 600), QRect(100, 100, 300, 200), QRect(300, 250, 200, 200)};
     EXPECT_EQ(windowAt(windows, {350, 280}), 2); // the one on top wins

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "snapgrabwindow.h"
 #include "modalanswer.h"
 #include "qstringprint.h"
@@ -76,7 +77,7 @@ TEST_F(SnapgrabWindowTest, DraggedRegionAndClickedWindow)
     ASSERT_NE(o, nullptr);
     QTest::mousePress(o, Qt::LeftButton, {}, QPoint(190, 140));
     QTest::mouseMove(o, QPoint(200, 150));
-    QTest::mouseRelease(o, Qt::LeftButton, {}, QPoint(209, 159));
+    QTest::mouseRelease(o, Qt::LeftButton, {}, QPoint(210, 160)); // 20 x 20, not one more
     ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() == 1; }, 5000));
     ASSERT_EQ(w.capture().size(), QSize(20, 20));
     EXPECT_EQ(w.capture().pixel(0, 0), qRgb(255, 0, 0));
@@ -97,6 +98,32 @@ TEST_F(SnapgrabWindowTest, DraggedRegionAndClickedWindow)
     QTest::keyClick(o, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.isVisible() && (!w.overlay() || !w.overlay()->isVisible()); }, 5000));
     EXPECT_EQ(w.capture().size(), QSize(100, 60));
+}
+
+TEST_F(SnapgrabWindowTest, CommandLineCaptureWritesTheFileWithoutShowingTheWindow)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("key.png");
+    {
+        QFile old(out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older capture");
+    }
+    SnapgrabWindow unseen;
+    unseen.setScreenGrabber(fakeScreen);
+    QSignalSpy done(&unseen, &SnapgrabWindow::captured);
+    QSignalSpy gaveUp(&unseen, &SnapgrabWindow::gaveUp);
+    unseen.startUnseenCapture(SnapgrabWindow::Kind::Screen);
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_FALSE(unseen.isVisible());
+    ASSERT_TRUE(unseen.writeCapture(out)); // replaced without a question
+    EXPECT_EQ(QImage(out).convertToFormat(QImage::Format_RGB32), fakeScreen());
+
+    unseen.startUnseenCapture(SnapgrabWindow::Kind::Region);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return unseen.overlay() && unseen.overlay()->isVisible(); }, 5000));
+    QTest::keyClick(unseen.overlay(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gaveUp.count() == 1; }, 5000));
+    EXPECT_FALSE(unseen.isVisible());
 }
 
 TEST(SnapgrabWindow, RealScreenGrabOnThisPlatform)
