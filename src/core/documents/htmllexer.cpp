@@ -75,9 +75,20 @@ State::Raw rawTextOf(const char* name, qsizetype n)
     return State::NoRaw;
 }
 
+// The lexer; with coloured values off, style= and on*= values keep the plain value styles
+// (restartPoint asks where values lie, whatever language they hold).
+State lexWith(const char* p, qsizetype n, State s, char* out, bool colouredValues);
+
 } // namespace
 
 State lex(const char* p, qsizetype n, State s, char* out)
+{
+    return lexWith(p, n, s, out, true);
+}
+
+namespace {
+
+State lexWith(const char* p, qsizetype n, State s, char* out, bool colouredValues)
 {
     qsizetype i = 0;
     auto put = [&](qsizetype count, Style style) {
@@ -96,7 +107,9 @@ State lex(const char* p, qsizetype n, State s, char* out)
     };
     // A value's bytes [i, i + count): CSS or JavaScript for style= and on*=.
     auto value = [&](qsizetype count, Style plain) {
-        if (s.attribute == State::StyleAttribute) {
+        if (!colouredValues) {
+            put(count, plain);
+        } else if (s.attribute == State::StyleAttribute) {
             s.css = CssLexer::lex(p + i, count, s.css, out + i);
             i += count;
         } else if (s.attribute == State::EventAttribute) {
@@ -281,6 +294,8 @@ State lex(const char* p, qsizetype n, State s, char* out)
     return s;
 }
 
+} // namespace
+
 qsizetype restartPoint(const char* w, qsizetype n)
 {
     // A closing with no opening before it in the window ends a construct that began
@@ -295,7 +310,7 @@ qsizetype restartPoint(const char* w, qsizetype n)
     const auto quotedAt = [&](qsizetype at) {
         if (styles.empty()) {
             styles.resize(size_t(n));
-            lex(w, n, State{}, styles.data());
+            lexWith(w, n, State{}, styles.data(), false);
         }
         return styles[size_t(at)] == QuotedValue;
     };
