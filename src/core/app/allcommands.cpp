@@ -7,6 +7,7 @@
 #include "external/externalcommands.h"
 #include "markup/markupcommands.h"
 #include "search/searchcommands.h"
+#include "site/sitestate.h"
 
 void registerAllCommands(Session& session)
 {
@@ -17,4 +18,5 @@ void registerAllCommands(Session& session)
     registerBuildersCommands(session);
     registerSearchCommands(session);
     registerExternalCommands(session);
+    registerSiteCommands(session);
 }

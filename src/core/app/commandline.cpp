@@ -14,6 +14,9 @@ const char* const Usage = "Usage: tagloom [OPTION]... [FILE]...\n"
                           "\n"
                           "  -h, --help       show this help and exit\n"
                           "  -v, --version    show the version and exit\n"
+                          "  --check-links FOLDER\n"
+                          "                   check the links of every page of FOLDER, print each broken\n"
+                          "                   one as PAGE:LINE:COLUMN: error: ..., and exit (0: all resolve)\n"
                           "  --               take every further argument as a FILE\n"
                           "\n"
                           "Qt's own options (such as -platform or -style) are accepted too.\n";
@@ -56,6 +59,8 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption checkLinks(QStringLiteral("check-links"), QString(), QStringLiteral("FOLDER"));
+    parser.addOption(checkLinks);
     parser.addPositionalArgument(QStringLiteral("FILE"), QString());
     const bool parsed = parser.parse(arguments);
 
@@ -75,8 +80,19 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
             return result;
         }
     }
+    if (parser.isSet(checkLinks) && !parser.value(checkLinks).isEmpty()) {
+        result.action = CommandLine::Action::CheckLinks;
+        result.linkFolder = parser.value(checkLinks);
+        return result;
+    }
+    if (!parsed && parser.unknownOptionNames().isEmpty()) {
+        // A known option without its value ("--check-links" alone).
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("tagloom: %1\nTry 'tagloom --help' for more information.\n").arg(parser.errorText());
+        return result;
+    }
     if (!parsed && strict) {
-        QString unknown = firstUnknownArgument(arguments, help.names() + version.names());
+        QString unknown = firstUnknownArgument(arguments, help.names() + version.names() + checkLinks.names());
         if (unknown.isEmpty())
             unknown = parser.unknownOptionNames().value(0);
         result.action = CommandLine::Action::Error;

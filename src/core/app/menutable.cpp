@@ -165,7 +165,14 @@ std::vector<MenuEntry> buildTable()
         .item("mnuClearbak", "&Transparent GIFs")
         .item("mnuMapmark", "&Imagemap Tool")
         .item("mnuSnapgrab", "&Screen Capture")
-        .item("mnuPicscope", "&Graphics Viewer", {}, true, false);
+        .item("mnuPicscope", "&Graphics Viewer", {}, true, false)
+        .sep()
+        .item("mnuFindInFiles", "Find in Fi&les...", "Ctrl+Shift+F")
+        .item("mnuReplaceInFiles", "Replace in Files...", "Ctrl+Shift+H")
+        .item("mnuUndoReplaceInFiles", "Undo Replace in Files", {}, false)
+        .item("mnuCheckSiteLinks", "Check Site Lin&ks")
+        .item("mnuOpenSiteFolder", "Open Site Folder...")
+        .item("mnuSitePanel", "Site &Panel");
 
     b.title("mnuWindows", "&Windows")
         .item("mnuCascade", "&Cascade")

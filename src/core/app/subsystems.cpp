@@ -22,6 +22,7 @@
 #include "markup/fontsizeform.h"
 #include "markup/repeater.h"
 #include "search/searchstate.h"
+#include "site/sitestate.h"
 
 #include <type_traits>
 
@@ -153,4 +154,9 @@ SpellerState& Subsystems::speller()
 AutomationRegistry& Subsystems::automation()
 {
     return made(m_automation, m_session);
+}
+
+SiteState& Subsystems::site()
+{
+    return made(m_site, m_session);
 }
