@@ -70,6 +70,10 @@ struct SiteSearch::Run {
                 }
                 if (left <= 0)
                     summary.truncated = true;
+                if (!hits.hits.isEmpty()) {
+                    ++summary.filesWithHits;
+                    summary.hits += hits.hits.size();
+                }
             }
             if (!hits.hits.isEmpty()) {
                 if (hitsLeft.fetch_sub(hits.hits.size()) - hits.hits.size() < 0) {

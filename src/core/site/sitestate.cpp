@@ -40,7 +40,7 @@ QString SiteState::siteFolder() const
 
 bool SiteState::panelShown() const
 {
-    return m_session.settings().read(Section, QStringLiteral("Panel"), QStringLiteral("1")) != QLatin1String("0");
+    return m_session.settings().read(Section, QStringLiteral("Panel"), QStringLiteral("0")) == QLatin1String("1");
 }
 
 void SiteState::setPanelShown(bool shown)

@@ -17,7 +17,8 @@ public:
     QString chosenFolder() const;
     void setChosenFolder(const QString& folder);
 
-    // Whether the site panel shows ([Site] Panel, shown unless "0").
+    // Whether the site panel shows ([Site] Panel=1); hidden by default, so the main window
+    // keeps its usual layout until the panel is asked for.
     bool panelShown() const;
     void setPanelShown(bool shown);
 

@@ -120,6 +120,8 @@ TEST(SiteSearch, ReadsEachFileInItsEncodingAndSkipsBinaryFiles)
     EXPECT_EQ(g.files[1].hits[0].column, 4);
     EXPECT_EQ(g.summary.binary, 1);
     EXPECT_EQ(g.summary.files, 2);
+    EXPECT_EQ(g.summary.filesWithHits, 2);
+    EXPECT_EQ(g.summary.hits, 2);
 }
 
 TEST(SiteSearch, SearchesAnOpenWindowAsItHoldsTheText)
