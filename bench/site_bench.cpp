@@ -21,7 +21,7 @@ constexpr int Files = 10000;
 constexpr int FileBytes = 50 * 1024; // 10,000 x 50 KB = 500 MB
 
 // Pages in 100 folders; one page in a hundred holds the word searched for.
-const QString& site()
+QString site()
 {
     static QTemporaryDir dir;
     static bool made = false;
@@ -80,7 +80,10 @@ void BM_FindInFilesAgainstGrep(benchmark::State& state)
         SiteSearchRequest r;
         r.folder = folder;
         r.options.pattern = QStringLiteral("needle");
-        r.options.matchCase = true;
+        // 0: the default (up to 4 workers); 1: one worker, as grep has; 2: without Match
+        // Case, where every file is decoded and searched as text.
+        r.options.matchCase = state.range(0) != 2;
+        r.threads = state.range(0) == 1 ? 1 : 0;
         QEventLoop loop;
         QObject::connect(&search, &SiteSearch::found, &loop, [&](const QList<FileHits>& f) {
             for (const FileHits& h : f)
@@ -110,6 +113,6 @@ void BM_FindInFilesAgainstGrep(benchmark::State& state)
     state.counters["hits"] = double(hits) / state.iterations();
     state.counters["rss_growth_MB"] = (maxRssKb() - rssBefore) / 1024.0;
 }
-BENCHMARK(BM_FindInFilesAgainstGrep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FindInFilesAgainstGrep)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -20,6 +20,7 @@ struct SiteSearch::Run {
     SiteSearchRequest request;
     std::unique_ptr<TextMatcher> matcher;
     std::atomic<bool> cancelled{false};
+    std::atomic<bool> ended{false}; // set before finished() is sent; the thread ends just after
     std::atomic<qsizetype> next{0};
     std::atomic<qsizetype> hitsLeft{0};
     QStringList files;
@@ -111,6 +112,7 @@ struct SiteSearch::Run {
             summary.unreadable.sort();
             s = summary;
         }
+        ended = true;
         emit owner->finished(s);
     }
 };
@@ -133,7 +135,7 @@ SiteSearch::~SiteSearch()
 
 bool SiteSearch::isRunning() const
 {
-    return m_run && m_run->controller && m_run->controller->isRunning();
+    return m_run && m_run->controller && !m_run->ended;
 }
 
 void SiteSearch::cancel()
@@ -181,19 +183,30 @@ SiteSearch::FileOutcome SiteSearch::searchFile(const QString& path, const TextMa
         return FileOutcome::Searched;
     }
     QFile file(path);
-    if (file.size() > request.maxFileBytes)
+    const qint64 size = file.size();
+    if (size > request.maxFileBytes)
         return FileOutcome::TooLarge;
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         *error = file.errorString();
         return FileOutcome::Unreadable;
     }
-    const QByteArray bytes = file.read(request.maxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return FileOutcome::Unreadable;
+    // One buffer per worker, grown to the largest file it met: no allocation per file.
+    thread_local QByteArray bytes;
+    bytes.resize(size + 1);
+    qint64 got = 0;
+    for (qint64 n; got < bytes.size(); got += n) {
+        n = file.read(bytes.data() + got, bytes.size() - got);
+        if (n < 0) {
+            *error = file.errorString();
+            return FileOutcome::Unreadable;
+        }
+        if (n == 0)
+            break;
     }
-    if (bytes.size() > request.maxFileBytes)
+    // A file that grows while it is read is searched as far as it was read, within the limit.
+    if (got > request.maxFileBytes)
         return FileOutcome::TooLarge;
+    bytes.resize(got);
     if (SiteText::looksBinary(bytes))
         return FileOutcome::Binary;
     // A pattern of plain ASCII is the same bytes in every encoding read: a file without
