@@ -91,6 +91,8 @@ QList<UndoEntry> readManifest(const QString& folder)
 
 void clearUndo(const QString& folder)
 {
+    if (folder.isEmpty())
+        return; // QDir("") is the working folder
     QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
         dir.remove(name);
@@ -145,6 +147,11 @@ bool replaceInBuffer(EditBuffer& buffer, const QString& searchedText, const QLis
 ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& undoFolder)
 {
     ReplaceOutcome out;
+    if (undoFolder.isEmpty()) {
+        for (const FileChange& c : changes)
+            out.failed.push_back({c.path, QStringLiteral("Its old bytes cannot be kept for undo.")});
+        return out;
+    }
     clearUndo(undoFolder);
     QList<UndoEntry> undo;
     for (const FileChange& c : changes) {

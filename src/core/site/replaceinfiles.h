@@ -36,7 +36,8 @@ bool replaceInBuffer(EditBuffer& buffer, const QString& searchedText, const QLis
 // its old bytes are kept in undoFolder, then it is written through the atomic save with every
 // byte but the replaced text as it was (encoding, byte order mark, line ends). A file that
 // cannot be done is named with the reason and left as it was; the others are done. The last
-// run's old bytes replace the run before (one level of Undo Replace in Files).
+// run's old bytes replace the run before (one level of Undo Replace in Files). Without an
+// undo folder nothing is written.
 ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& undoFolder);
 
 struct UndoOutcome {

@@ -75,7 +75,6 @@ void SitePanel::setFolder(const QString& folder)
     m_folder = folder;
     if (folder.isEmpty()) {
         m_title->setText(QStringLiteral("No site: open a page, or Tools > Open Site Folder..."));
-        m_tree->setRootIndex(m_model->setRootPath(QString()));
         m_tree->hide();
         return;
     }

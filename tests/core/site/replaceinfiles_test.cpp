@@ -7,6 +7,7 @@
 #include "app/memoryeditbuffer.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -111,6 +112,18 @@ TEST_F(ReplaceInFiles, UndoLeavesFilesChangedSinceAndNamesThem)
     EXPECT_EQ(back.failed[0].path, site.path("b.htm"));
     EXPECT_EQ(site.read("a.htm"), "old");
     EXPECT_EQ(site.read("b.htm"), "new, then edited");
+}
+
+TEST_F(ReplaceInFiles, WithoutAnUndoFolderNothingIsWrittenOrRemoved)
+{
+    site.write("a.htm", "old");
+    const QString was = QDir::currentPath();
+    QDir::setCurrent(site.dir.path()); // clearing "" must not reach the working folder
+    const ReplaceOutcome out = replaceInFiles({changeOf(site.path("a.htm"), "old", "new")}, QString());
+    QDir::setCurrent(was);
+    EXPECT_TRUE(out.written.isEmpty());
+    ASSERT_EQ(out.failed.size(), 1);
+    EXPECT_EQ(site.read("a.htm"), "old");
 }
 
 TEST(ReplaceInBuffer, OneEditAndOnlyWhileTheTextIsAsSearched)

@@ -7,6 +7,7 @@
 #include "interfaces/editbuffer.h"
 #include "interfaces/externalservices.h"
 #include "site/findinfilespanel.h"
+#include "site/linkresultspanel.h"
 #include "site/sitepanel.h"
 #include "site/siteworkspace.h"
 
@@ -176,6 +177,38 @@ TEST_F(SiteGui, ReplaceChangesOpenPagesInTheirWindowAndFilesOnDiskThenUndoPutsAl
     EXPECT_EQ(form->textbox().text(), QStringLiteral("old <b>old</b>\r\n"));
     EXPECT_EQ(read(path("closed.htm")), "<i>old</i>\nold\n");
     EXPECT_FALSE(t->action("mnuUndoReplaceInFiles")->isEnabled());
+}
+
+TEST_F(SiteGui, LinkResultsOpenThePageAtTheBrokenLink)
+{
+    write(path("index.htm"), "<P>home</P>\r\n<P><A HREF=\"Gone.htm\">x</A></P>\r\n");
+    work->chooseFolder = [this](const QString&) { return site.path(); };
+    t->s().commands().run("mnuOpenSiteFolder");
+    t->s().commands().run("mnuCheckSiteLinks");
+    waitForWork();
+    auto* list = work->linkPanel()->findChild<QTreeWidget*>("linkResults");
+    ASSERT_TRUE(work->linkPanel()->isVisible());
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("2:13"));
+    EXPECT_EQ(list->topLevelItem(0)->text(3), QStringLiteral("Gone.htm not found"));
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    ASSERT_TRUE(t->activeForm());
+    EXPECT_EQ(t->activeForm()->dialogcontrol().FileName, path("index.htm"));
+    EXPECT_EQ(t->activeForm()->textbox().selStart(), 13 + 12);
+}
+
+TEST_F(SiteGui, ThePanelsVisibilityIsRemembered)
+{
+    SitePanel* panel = work->sitePanel();
+    EXPECT_FALSE(panel->isVisible());
+    t->action("mnuSitePanel")->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(t->s().subsystems().site().panelShown());
+    panel->close();
+    EXPECT_FALSE(t->s().subsystems().site().panelShown());
 }
 
 } // namespace
