@@ -159,7 +159,9 @@ bool SiteSearch::start(const SiteSearchRequest& request)
     m_run->hitsLeft = request.maxHits;
     SiteSearchSummary refused;
     refused.error = m_run->matcher->error();
-    if (refused.error.isEmpty() && !QFileInfo(request.folder).isDir())
+    if (refused.error.isEmpty() && request.folder.isEmpty())
+        refused.error = QStringLiteral("Type the folder to search in.");
+    else if (refused.error.isEmpty() && !QFileInfo(request.folder).isDir())
         refused.error = QStringLiteral("The folder %1 does not exist.").arg(request.folder);
     if (!refused.error.isEmpty()) {
         emit finished(refused);

@@ -59,7 +59,7 @@ FindInFilesPanel::FindInFilesPanel(Session& session, QWidget* parent)
     m_patterns->setObjectName("siteFindPatterns");
     auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"), body);
     findLabel->setBuddy(m_pattern);
-    m_replaceLabel = new QLabel(QStringLiteral("Replace &with:"), body);
+    m_replaceLabel = new QLabel(QStringLiteral("Rep&lace with:"), body);
     m_replaceLabel->setBuddy(m_replaceWith);
     auto* folderLabel = new QLabel(QStringLiteral("F&older:"), body);
     folderLabel->setBuddy(m_folderBox);
@@ -71,20 +71,21 @@ FindInFilesPanel::FindInFilesPanel(Session& session, QWidget* parent)
     form->addRow(patternsLabel, m_patterns);
     column->addLayout(form);
 
+    // Access keys kept clear of the menu bar's (F, E, I, M, T, W, H).
     auto* row = new QHBoxLayout;
     m_matchCase = new QCheckBox(QStringLiteral("Match &Case"), body);
     m_matchCase->setObjectName("siteMatchCase");
-    m_wholeWord = new QCheckBox(QStringLiteral("Whole &Word"), body);
+    m_wholeWord = new QCheckBox(QStringLiteral("Whole Wo&rd"), body);
     m_wholeWord->setObjectName("siteWholeWord");
     m_regex = new QCheckBox(QStringLiteral("Regular E&xpression"), body);
     m_regex->setObjectName("siteRegex");
-    m_find = new QPushButton(QStringLiteral("&Find"), body);
+    m_find = new QPushButton(QStringLiteral("Fin&d"), body);
     m_find->setObjectName("siteFindButton");
     m_find->setDefault(true);
     m_stop = new QPushButton(QStringLiteral("&Stop"), body);
     m_stop->setObjectName("siteStopButton");
     m_stop->setEnabled(false);
-    m_apply = new QPushButton(QStringLiteral("&Replace Checked"), body);
+    m_apply = new QPushButton(QStringLiteral("Replace Chec&ked"), body);
     m_apply->setObjectName("siteReplaceButton");
     m_apply->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(m_matchCase), static_cast<QWidget*>(m_wholeWord),
