@@ -6,6 +6,8 @@
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
+#include "site/linkcheck.h"
+#include "terminationsignals.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -44,7 +46,9 @@ int main(int argc, char** argv)
 {
     // Help and version need no display, so they are answered before Qt starts.
     if (const CommandLine early = parseCommandLine(rawArguments(argc, argv), false);
-        early.action != CommandLine::Action::Run)
+        early.action == CommandLine::Action::CheckLinks)
+        return runCheckLinks(early.linkFolder, stdout, stderr);
+    else if (early.action != CommandLine::Action::Run)
         return print(early);
     if (!displayAvailable()) {
         std::fprintf(stderr, "tagloom: no display found (DISPLAY is not set); start it inside a desktop "

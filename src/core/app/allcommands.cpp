@@ -10,6 +10,7 @@
 #include "markup/markupcommands.h"
 #include "search/searchcommands.h"
 #include "tagaids/tagaidscommands.h"
+#include "site/sitestate.h"
 
 void registerAllCommands(Session& session)
 {
@@ -23,4 +24,5 @@ void registerAllCommands(Session& session)
     registerCompletionCommands(session);
     registerPreferencesCommands(session);
     registerTagAidsCommands(session);
+    registerSiteCommands(session);
 }

@@ -14,6 +14,9 @@ const char* const Usage = "Usage: tagloom [OPTION]... [FILE]...\n"
                           "\n"
                           "  -h, --help       show this help and exit\n"
                           "  -v, --version    show the version and exit\n"
+                          "  --check-links FOLDER\n"
+                          "                   check the links of every page of FOLDER, print each broken\n"
+                          "                   one as PAGE:LINE:COLUMN: error: ..., and exit (0: all resolve)\n"
                           "  --               take every further argument as a FILE\n"
                           "\n"
                           "Qt's own options (such as -platform or -style) are accepted too.\n";
@@ -96,6 +99,8 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption checkLinks(QStringLiteral("check-links"), QString(), QStringLiteral("FOLDER"));
+    parser.addOption(checkLinks);
     parser.addPositionalArgument(QStringLiteral("FILE"), QString());
     const bool parsed = parser.parse(arguments);
 
@@ -115,13 +120,25 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
             return result;
         }
     }
+    if (parser.isSet(checkLinks) && !parser.value(checkLinks).isEmpty()) {
+        result.action = CommandLine::Action::CheckLinks;
+        result.linkFolder = parser.value(checkLinks);
+        return result;
+    }
+    if (!parsed && parser.unknownOptionNames().isEmpty()) {
+        // A known option without its value ("--check-links" alone).
+        result.action = CommandLine::Action::Error;
+        result.message = QStringLiteral("tagloom: %1\nTry 'tagloom --help' for more information.\n").arg(parser.errorText());
+        return result;
+    }
     // Before Qt starts (and before a display is looked for), an option that neither we nor Qt
     // know is reported at once, rather than as a missing display.
+    const QStringList ours = help.names() + version.names() + checkLinks.names();
     QString unknown;
     if (!strict) {
-        unknown = firstUnknownBeforeQt(arguments, help.names() + version.names());
+        unknown = firstUnknownBeforeQt(arguments, ours);
     } else if (!parsed) {
-        unknown = firstUnknownArgument(arguments, help.names() + version.names());
+        unknown = firstUnknownArgument(arguments, ours);
         if (unknown.isEmpty())
             unknown = parser.unknownOptionNames().value(0);
     }

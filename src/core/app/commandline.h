@@ -5,9 +5,10 @@
 
 // The editor's command line: -h/--help, -v/--version, "--", and the files to open.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error };
+    enum class Action { Run, Help, Version, Error, CheckLinks };
     Action action = Action::Run;
     QStringList files; // as given, for Run
+    QString linkFolder; // for CheckLinks: the site folder whose links are checked
     QString message;   // what to print: the usage, the version or the error (each ends with "\n")
 };
 

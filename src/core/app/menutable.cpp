@@ -187,7 +187,14 @@ std::vector<MenuEntry> buildTable()
         .item("mnuSnapgrab", "&Screen Capture")
         .item("mnuPicscope", "&Graphics Viewer", {}, true, false)
         .sep()
-        .item("mnuPreferences", "&Preferences...");
+        .item("mnuFindInFiles", "Find in Fi&les...", "Ctrl+Shift+F")
+        .item("mnuReplaceInFiles", "Replace in Files...", "Ctrl+Shift+H")
+        .item("mnuUndoReplaceInFiles", "Undo Replace in Files", {}, false)
+        .item("mnuCheckSiteLinks", "Check Site Lin&ks")
+        .item("mnuOpenSiteFolder", "Open Site Folder...")
+        .item("mnuSitePanel", "Site &Panel")
+        .sep()
+        .item("mnuPreferences", "Pr&eferences...");
 
     b.title("mnuWindows", "&Windows")
         .item("mnuCascade", "&Cascade")

@@ -23,6 +23,7 @@
 #include "markup/repeater.h"
 #include "search/searchstate.h"
 #include "tagaids/wrapwithtag.h"
+#include "site/sitestate.h"
 
 #include <type_traits>
 
@@ -159,4 +160,9 @@ AutomationRegistry& Subsystems::automation()
 WrapWithTag::History& Subsystems::wrapTagHistory()
 {
     return made(m_wrapTagHistory, m_session);
+}
+
+SiteState& Subsystems::site()
+{
+    return made(m_site, m_session);
 }

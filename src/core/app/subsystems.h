@@ -26,6 +26,7 @@ class LivePreview;
 struct SpellerState;
 class AutomationRegistry;
 namespace WrapWithTag { class History; }
+class SiteState;
 
 // The state each subsystem keeps for one run, owned by the session and made on first use.
 // One accessor per subsystem state, grouped by subsystem, so a reader sees by name which
@@ -66,6 +67,8 @@ public:
     AutomationRegistry& automation();
     // tag aids
     WrapWithTag::History& wrapTagHistory();
+    // site
+    SiteState& site();
 
 private:
     Session& m_session;
@@ -93,4 +96,5 @@ private:
     std::unique_ptr<SpellerState> m_speller;
     std::unique_ptr<AutomationRegistry> m_automation;
     std::unique_ptr<WrapWithTag::History> m_wrapTagHistory;
+    std::unique_ptr<SiteState> m_site;
 };

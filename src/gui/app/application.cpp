@@ -7,6 +7,7 @@
 
 #include "documents/journalkeeper.h"
 #include "documents/journalstatus.h"
+#include "site/siteworkspace.h"
 
 #include "app/allcommands.h"
 #include "app/session.h"
@@ -39,6 +40,8 @@ Application::Application(const QString& executablePath, const QString& settingsF
     registerAllViews(*m_views);
     m_main = std::make_unique<MainWindow>(*m_session, m_shell->screenWidthTwips());
     m_shell->setMainWindow(m_main.get());
+    // The site panel and the site commands' views belong to the main window.
+    new SiteWorkspace(*m_session, *m_main);
     // What the live preview did where the user cannot see it goes to the status strip.
     QObject::connect(&m_session->subsystems().livePreview(), &LivePreview::notice, m_main->statusbar(),
                      &QLabel::setText);

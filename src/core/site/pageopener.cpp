@@ -1,0 +1,73 @@
+#include "pageopener.h"
+
+#include "app/session.h"
+#include "documents/opensave.h"
+#include "interfaces/documentwindow.h"
+#include "interfaces/editbuffer.h"
+
+#include <QFileInfo>
+
+namespace PageOpener {
+
+DocumentWindow* windowOf(Session& s, const QString& path)
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (DocumentWindow* w : s.openDocuments()) {
+        const QString file = w->dialogcontrol().FileName;
+        if (!file.isEmpty() && QFileInfo(file).absoluteFilePath() == wanted)
+            return w;
+    }
+    return nullptr;
+}
+
+namespace {
+
+DocumentWindow* opened(Session& s, const QString& path)
+{
+    DocumentWindow* w = windowOf(s, path);
+    if (!w) {
+        openDroppedFile(s, QFileInfo(path).absoluteFilePath());
+        w = windowOf(s, path);
+    }
+    if (w) {
+        w->bringToFront();
+        s.documentActivated(*w);
+    }
+    return w;
+}
+
+} // namespace
+
+DocumentWindow* showAt(Session& s, const QString& path, qsizetype offset, qsizetype length)
+{
+    DocumentWindow* w = opened(s, path);
+    if (!w)
+        return nullptr;
+    EditBuffer& box = w->textbox();
+    box.setSelStart(int(offset));
+    box.setSelLength(int(length));
+    w->focusTextbox();
+    return w;
+}
+
+DocumentWindow* showAtLine(Session& s, const QString& path, int line, int column)
+{
+    DocumentWindow* w = opened(s, path);
+    if (!w)
+        return nullptr;
+    EditBuffer& box = w->textbox();
+    const QString text = box.text();
+    qsizetype at = 0;
+    for (int l = 1; l < line && at >= 0; ++l) {
+        at = text.indexOf(QLatin1Char('\n'), at);
+        if (at >= 0)
+            ++at;
+    }
+    if (at < 0)
+        at = text.size();
+    box.setSelStart(int(std::min<qsizetype>(at + std::max(column, 1) - 1, text.size())));
+    w->focusTextbox();
+    return w;
+}
+
+} // namespace PageOpener
