@@ -28,8 +28,12 @@ const std::vector<PreferencesForm::Entry>& PreferencesForm::entries()
 {
     static const std::vector<Entry> table = {
         {"Defaults", "Highlight", "Colour the &HTML", true, nullptr},
-        {"Defaults", "Completion", "Offer c&ompletions while typing", true,
+        {"Defaults", "Completion", "Offer com&pletions while typing", true,
          [](Session& s, bool on) { s.CompletionEnabled = on ? 1 : 0; }},
+        {"Defaults", "AutoClose", "Add end &tags as start tags are typed", true, nullptr},
+        {"Defaults", "MatchTags", "Mar&k the matching tag", true, nullptr},
+        {"Defaults", "LinkedRename", "Rename the matching tag &with its partner", true, nullptr},
+        {"Defaults", "Folding", "&Fold elements in the margin", true, nullptr},
         {"Defaults", "LiveReload", "&Reload the live preview on every pause in typing", false,
          [](Session& s, bool on) { s.subsystems().livePreview().setLiveReload(on); }},
         {"Popup", "Popup", "Right-click &menu in the documents", false,

@@ -1,5 +1,7 @@
 #include "abbreviation.h"
 
+#include "tagaids/elementfacts.h"
+
 #include <QSet>
 #include <memory>
 #include <vector>
@@ -239,12 +241,10 @@ struct Out {
     std::vector<Out> children;
 };
 
-const QSet<QString>& voidElements()
+bool isVoidElement(const QString& name)
 {
-    static const QSet<QString> names{"area", "base", "basefont", "br", "col", "embed", "frame",
-                                     "hr", "img", "input", "isindex", "keygen", "link", "meta",
-                                     "param", "source", "track", "wbr"};
-    return names;
+    const ElementFacts* facts = Elements::find(name.toLatin1());
+    return facts && facts->isVoid;
 }
 
 const QSet<QString>& inlineElements()
@@ -457,7 +457,7 @@ private:
             m_text += QString(a.value).replace(u'"', QStringLiteral("&quot;")) + u'"';
         }
         m_text += u'>';
-        if (voidElements().contains(o.name.toLower()))
+        if (isVoidElement(o.name))
             return;
         if (o.children.empty()) {
             place();

@@ -2,6 +2,7 @@
 
 #include "documents/htmllexer.h"
 #include "interfaces/editbuffer.h"
+#include "tagaids/editbufferview.h"
 
 #include <vector>
 
@@ -196,4 +197,16 @@ CompletionContext completionContextAt(const EditBuffer& buffer, int caret)
     caret = qBound(0, caret, buffer.length());
     const int from = qMax(0, caret - LookBack);
     return completionContext(buffer.textRange(from, caret - from), from);
+}
+
+QString innermostOpenElement(const EditBuffer& buffer, int offset)
+{
+    TagLimits limits;
+    limits.bound = 64 * 1024;
+    limits.lookBack = 64 * 1024;
+    const EditBufferView view(buffer, offset, limits);
+    const qsizetype at = view.byteOf(offset);
+    const TagContext context(view.view(), at, limits);
+    const int element = context.structure().innermostOpenAt(at);
+    return element < 0 ? QString() : QString::fromUtf8(context.structure().nameOf(element).toByteArray());
 }

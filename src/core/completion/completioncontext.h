@@ -27,3 +27,7 @@ CompletionContext completionContext(const QString& before, int offset);
 
 // The context at the caret of buffer, from at most the last 64 KB before it.
 CompletionContext completionContextAt(const EditBuffer& buffer, int caret);
+
+// The element an end tag typed at `offset` would close first (as its start tag spells it),
+// from the tags within 64 KB around it; "" when none is open there.
+QString innermostOpenElement(const EditBuffer& buffer, int offset);

@@ -52,6 +52,7 @@ std::optional<HtmlData> HtmlData::parse(const QString& text, QString* error)
                     else if (flag == u"raw") e.rawText = true;
                     else if (flag == u"html4") e.inCurrentHtml = false;
                     else if (flag == u"new") e.inHtml4 = false;
+                    else if (flag == u"legacy") e.inHtml4 = false, e.inCurrentHtml = false;
                     else ok = false;
                 }
                 e.attributes = words(fields[1]);

@@ -97,7 +97,10 @@ bool CompletionController::showAtCaret()
             return true;
         }
     }
-    show(c, {});
+    CompletionExtras extras;
+    if (c.kind == CompletionContext::EndTagName) // the "<" of "</"
+        extras.innermostOpen = innermostOpenElement(m_editor, c.replaceStart - 2);
+    show(c, extras);
     return !m_items.empty();
 }
 

@@ -2,6 +2,7 @@
 #include "completion/completionlist.h"
 #include "completion/htmldata.h"
 
+#include "app/memoryeditbuffer.h"
 #include "completion/pathlist.h"
 
 #include <QDir>
@@ -154,4 +155,24 @@ TEST(CompletionPaths, FolderEntriesAsTypedAndThePagesAnchors)
     EXPECT_EQ(pageAnchors("<A NAME=\"top\"></A><h2 id='news'>\n<META NAME=\"keywords\"><a href=x name=end>"
                           "<p id=\"news\">"),
               QStringList({"top", "news", "end"}));
+}
+
+TEST(CompletionList, TheInnermostOpenElementIsFoundFromTheTags)
+{
+    struct Case {
+        const char* before;
+        const char* open;
+    } cases[] = {
+        {"<TABLE><TR><TD>x", "TD"},
+        {"<p>one<br><img src=x>", "p"},
+        {"<ul><li>a<li>b", "li"},
+        {"<div><!-- <span> --><script>var s = '<b>';</script>", "div"},
+        {"<b>x</b>", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.before) + QStringLiteral("</");
+        MemoryEditBuffer buffer(text);
+        EXPECT_EQ(innermostOpenElement(buffer, int(text.size()) - 2), QString::fromUtf8(c.open)) << c.before;
+    }
 }

@@ -1,4 +1,5 @@
 #include "completion/htmldata.h"
+#include "tagaids/elementfacts.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -80,4 +81,22 @@ TEST(HtmlData, ABadLineIsNamed)
     EXPECT_EQ(error, "line 2: element a inline; ; Again");
     EXPECT_FALSE(HtmlData::parse("elephant a\n", &error));
     EXPECT_TRUE(HtmlData::parse("# nothing\n\nelement b inline; ; Bold\n"));
+}
+
+TEST(HtmlData, AgreesWithTheElementFactsOfTheTagAids)
+{
+    const HtmlData& d = HtmlData::instance();
+    for (const ElementFacts& f : Elements::all()) {
+        const HtmlData::Element* e = d.element(QString::fromLatin1(f.name));
+        ASSERT_TRUE(e) << f.name;
+        // The same element facts, as completion and the tag aids must agree.
+        EXPECT_EQ(e->isVoid, f.isVoid) << f.name;
+        EXPECT_EQ(e->optionalEnd, f.optionalEnd) << f.name;
+        EXPECT_EQ(e->rawText, f.rawText) << f.name;
+        EXPECT_EQ(e->block, f.block) << f.name;
+        EXPECT_EQ(!e->inCurrentHtml, f.obsolete) << f.name;
+    }
+    for (const HtmlData::Element& e : d.elements())
+        EXPECT_TRUE(Elements::find(e.name.toLatin1())) << e.name.toStdString();
+    EXPECT_EQ(d.elements().size(), Elements::all().size());
 }
