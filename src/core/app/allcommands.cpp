@@ -2,6 +2,7 @@
 
 #include "appcommands.h"
 #include "builders/builderscommands.h"
+#include "checking/checkingcommands.h"
 #include "dialogs/dialogscommands.h"
 #include "documents/documentscommands.h"
 #include "external/externalcommands.h"
@@ -17,4 +18,5 @@ void registerAllCommands(Session& session)
     registerBuildersCommands(session);
     registerSearchCommands(session);
     registerExternalCommands(session);
+    registerCheckingCommands(session);
 }

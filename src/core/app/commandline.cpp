@@ -14,6 +14,9 @@ const char* const Usage = "Usage: tagloom [OPTION]... [FILE]...\n"
                           "\n"
                           "  -h, --help       show this help and exit\n"
                           "  -v, --version    show the version and exit\n"
+                          "  --check FILE...  check the pages (HTML and links) without a window, print each\n"
+                          "                   problem as FILE:LINE:COLUMN: KIND: MESSAGE and exit: 0 no\n"
+                          "                   error, 1 an error, 2 a file that cannot be read\n"
                           "  --               take every further argument as a FILE\n"
                           "\n"
                           "Qt's own options (such as -platform or -style) are accepted too.\n";
@@ -56,6 +59,8 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOption(help);
     parser.addOption(version);
+    const QCommandLineOption check(QStringLiteral("check"));
+    parser.addOption(check);
     parser.addPositionalArgument(QStringLiteral("FILE"), QString());
     const bool parsed = parser.parse(arguments);
 
@@ -75,8 +80,10 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
             return result;
         }
     }
-    if (!parsed && strict) {
-        QString unknown = firstUnknownArgument(arguments, help.names() + version.names());
+    // Checking runs without Qt's gui, so no option is Qt's: every unknown one is an error.
+    const bool checking = parser.isSet(check);
+    if (!parsed && (strict || checking)) {
+        QString unknown = firstUnknownArgument(arguments, help.names() + version.names() + check.names());
         if (unknown.isEmpty())
             unknown = parser.unknownOptionNames().value(0);
         result.action = CommandLine::Action::Error;
@@ -85,5 +92,11 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
         return result;
     }
     result.files = parser.positionalArguments();
+    if (checking) {
+        result.action = result.files.isEmpty() ? CommandLine::Action::Error : CommandLine::Action::Check;
+        if (result.files.isEmpty())
+            result.message = QStringLiteral("tagloom: --check needs a FILE\nTry 'tagloom --help' for more "
+                                            "information.\n");
+    }
     return result;
 }

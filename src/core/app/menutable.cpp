@@ -165,7 +165,12 @@ std::vector<MenuEntry> buildTable()
         .item("mnuClearbak", "&Transparent GIFs")
         .item("mnuMapmark", "&Imagemap Tool")
         .item("mnuSnapgrab", "&Screen Capture")
-        .item("mnuPicscope", "&Graphics Viewer", {}, true, false);
+        .item("mnuPicscope", "&Graphics Viewer", {}, true, false)
+        .sep()
+        .item("mnuCheckPage", "Chec&k Page")
+        .item("mnuNextProblem", "&Next Problem", "F2")
+        .item("mnuPreviousProblem", "Pre&vious Problem", "Shift+F2")
+        .item("mnuProblems", "Prob&lems List");
 
     b.title("mnuWindows", "&Windows")
         .item("mnuCascade", "&Cascade")

@@ -48,6 +48,7 @@ public:
     QString BrowserKeystrokes;
     qint16 PopupEnabled = 0;
     qint16 HighlightEnabled = 1; // document windows colour their HTML unless it is 0
+    qint16 ValidateEnabled = 1;  // pages are checked while typing unless it is 0
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;

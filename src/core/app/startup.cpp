@@ -54,6 +54,7 @@ void runStartup(Session& s, const QString& executablePath)
                                 st.read("LastFile", QStringLiteral("File%1").arg(i + 1), ""));
     s.PopupEnabled = settingToInt16(st.read("Popup", "Popup", "0")).value_or(0);
     s.HighlightEnabled = settingToInt16(st.read("Defaults", "Highlight", "1")).value_or(1);
+    s.ValidateEnabled = settingToInt16(st.read("Defaults", "Validate", "1")).value_or(1);
 
     if (trimBlanks(s.BrowserKeystrokes).isEmpty())
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");

@@ -4,6 +4,7 @@
 #include "app/tooltipmodel.h"
 #include "app/windowcommands.h"
 #include "builders/framesdesigner.h"
+#include "checking/checkscheduler.h"
 #include "builders/mailtoform.h"
 #include "builders/tablebuilder.h"
 #include "dialogs/bulletdialog.h"
@@ -153,4 +154,9 @@ SpellerState& Subsystems::speller()
 AutomationRegistry& Subsystems::automation()
 {
     return made(m_automation, m_session);
+}
+
+CheckScheduler& Subsystems::checking()
+{
+    return made(m_checking, m_session);
 }

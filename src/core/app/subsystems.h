@@ -25,6 +25,7 @@ struct BrowserState;
 class LivePreview;
 struct SpellerState;
 class AutomationRegistry;
+class CheckScheduler;
 
 // The state each subsystem keeps for one run, owned by the session and made on first use.
 // One accessor per subsystem state, grouped by subsystem, so a reader sees by name which
@@ -63,6 +64,8 @@ public:
     LivePreview& livePreview();
     SpellerState& speller();
     AutomationRegistry& automation();
+    // checking
+    CheckScheduler& checking();
 
 private:
     Session& m_session;
@@ -89,4 +92,5 @@ private:
     std::unique_ptr<LivePreview> m_livePreview;
     std::unique_ptr<SpellerState> m_speller;
     std::unique_ptr<AutomationRegistry> m_automation;
+    std::unique_ptr<CheckScheduler> m_checking;
 };
