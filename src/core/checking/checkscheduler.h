@@ -58,6 +58,8 @@ public:
     // Drops what is kept for windows that are no longer open.
     void forgetClosedWindows();
 
+    // Starts the checks of the pages whose pause is over now (the quiet timer calls it).
+    void checkDue();
     // Blocks until the worker has nothing left to do, then delivers its results (tests, bench).
     void waitUntilIdle();
     int finishedChecks() const { return m_finished; }
@@ -76,7 +78,6 @@ private:
         CheckInput input;
     };
 
-    void checkDue();
     void submit(DocumentWindow& window);
     void deliver(const DocumentWindow* window, quint64 revision, CheckResult result);
     void deliverFinished();

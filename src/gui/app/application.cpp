@@ -6,6 +6,7 @@
 #include "plaintextlabels.h"
 
 #include "documents/journalkeeper.h"
+#include "checking/checkingview.h"
 
 #include "app/allcommands.h"
 #include "app/session.h"
@@ -34,12 +35,14 @@ Application::Application(const QString& executablePath, const QString& settingsF
     registerAllViews(*m_views);
     m_main = std::make_unique<MainWindow>(*m_session, m_shell->screenWidthTwips());
     m_shell->setMainWindow(m_main.get());
+    m_checking = std::make_unique<CheckingView>(*m_session, *m_main);
 }
 
 Application::~Application()
 {
     // The journal's worker finishes first; windows go before the session they report to.
     m_keeper.reset();
+    m_checking.reset();
     m_shell->setMainWindow(nullptr);
     m_main.reset();
     m_session.reset();

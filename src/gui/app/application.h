@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class CheckingView;
 class FormViewRegistry;
 class JournalKeeper;
 class GuiShell;
@@ -31,6 +32,7 @@ public:
     // folder's "recovery"); false, with *error, when it cannot.
     bool startJournal(const QString& root = {}, QString* error = nullptr);
     JournalKeeper* journalKeeper() { return m_keeper.get(); }
+    CheckingView& checking() { return *m_checking; }
 
 private:
     std::unique_ptr<PlainTextLabels> m_plainText;
@@ -40,4 +42,5 @@ private:
     std::unique_ptr<Session> m_session;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<JournalKeeper> m_keeper;
+    std::unique_ptr<CheckingView> m_checking;
 };
