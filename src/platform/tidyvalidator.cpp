@@ -11,6 +11,7 @@ using Message = HtmlValidator::Message;
 
 struct Collected {
     std::vector<Message> messages;
+    bool truncated = false;
 };
 
 bool levelOf(TidyReportLevel level, Message::Level* out)
@@ -41,7 +42,9 @@ Bool TIDY_CALL collect(TidyMessage message)
 {
     auto* into = static_cast<Collected*>(tidyGetAppData(tidyGetMessageDoc(message)));
     Message m;
-    if (into && levelOf(tidyGetMessageLevel(message), &m.level)) {
+    if (into && into->messages.size() >= size_t(HtmlValidator::MaxMessages)) {
+        into->truncated = true;
+    } else if (into && levelOf(tidyGetMessageLevel(message), &m.level)) {
         m.line = tidyGetMessageLine(message);
         m.column = tidyGetMessageColumn(message);
         m.key = QString::fromUtf8(tidyGetMessageKey(message));
@@ -96,5 +99,6 @@ HtmlValidator::Run TidyValidator::validate(const QByteArray& utf8, Rules rules)
     }
     run.ok = true;
     run.messages = std::move(collected.messages);
+    run.truncated = collected.truncated;
     return run;
 }

@@ -23,10 +23,14 @@ public:
         QString text;   // the message without its position
     };
 
+    // The most messages one run keeps: a broken 10 MB page can make millions.
+    static constexpr int MaxMessages = 20000;
+
     struct Run {
         bool ok = false;
         QString failure; // why the page could not be checked, when not ok
         std::vector<Message> messages;
+        bool truncated = false; // more than MaxMessages were found
     };
 
     virtual ~HtmlValidator() = default;

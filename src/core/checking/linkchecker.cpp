@@ -83,7 +83,7 @@ void LinkChecker::checkLink(const Link& link, const QSet<QString>& anchors, std:
         p.column = from.column;
         p.offset = from.offset;
         p.byteStart = from.byte;
-        const TextPositions::Place to = positions.fromByte(link.start + link.length);
+        const TextPositions::Place to = positions.forwardTo(from, link.start + link.length);
         p.byteLength = to.byte - from.byte;
         p.length = to.offset - from.offset;
         out.push_back(p);

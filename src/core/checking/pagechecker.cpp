@@ -53,7 +53,7 @@ void place(Problem& p, const TextPositions::Place& at, TextPositions& positions,
     p.offset = at.offset;
     p.byteStart = at.byte;
     const qsizetype end = markEnd(text, positions, at.byte);
-    const TextPositions::Place to = positions.fromByte(end);
+    const TextPositions::Place to = positions.forwardTo(at, end);
     p.byteLength = to.byte - at.byte;
     p.length = to.offset - at.offset;
 }
@@ -65,6 +65,9 @@ std::vector<Problem> validatorProblems(const std::vector<HtmlValidator::Message>
     for (const HtmlValidator::Message& m : messages) {
         // Our own hint says once which rules a page without a DOCTYPE is held to.
         if (!declared && m.key == QLatin1String("MISSING_DOCTYPE"))
+            continue;
+        // HTML allows unquoted values, and the program's own commands write them.
+        if (m.key == QLatin1String("MISSING_QUOTEMARK_OPEN"))
             continue;
         // Position-less notes (the summary, what the content looks like) are no problems of a
         // place, unless the page could not be read at all.
@@ -88,6 +91,30 @@ std::vector<Problem> validatorProblems(const std::vector<HtmlValidator::Message>
     return out;
 }
 
+// Browsers drop a NUL or show a replacement character for it; the validator passes it silently.
+void reportNulCharacters(const QByteArray& text, TextPositions& positions, std::vector<Problem>& out)
+{
+    const qsizetype first = text.indexOf('\0');
+    if (first < 0)
+        return;
+    const qsizetype count = text.count('\0');
+    Problem p;
+    p.kind = Problem::Kind::Warning;
+    p.code = QStringLiteral("NUL_CHARACTER");
+    p.message = count == 1 ? QStringLiteral("a NUL character (byte 0), which browsers drop or show as a box")
+                           : QStringLiteral("%1 NUL characters (byte 0), which browsers drop or show as a box; "
+                                            "this is the first")
+                                 .arg(count);
+    const TextPositions::Place at = positions.fromByte(first);
+    p.line = at.line;
+    p.column = at.column;
+    p.offset = at.offset;
+    p.byteStart = at.byte;
+    p.byteLength = 1;
+    p.length = 1;
+    out.push_back(p);
+}
+
 } // namespace
 
 namespace PageChecker {
@@ -105,6 +132,7 @@ CheckResult check(const CheckInput& input, HtmlValidator* validator)
     TextPositions positions(input.utf8);
     const bool declared = declaresDoctype(input.utf8);
     std::vector<Problem> problems;
+    bool truncated = false;
     if (validator) {
         const HtmlValidator::Run run = validator->validate(
             input.utf8, declared ? HtmlValidator::Rules::Declared : HtmlValidator::Rules::Html401Transitional);
@@ -113,6 +141,7 @@ CheckResult check(const CheckInput& input, HtmlValidator* validator)
             result.failure = QStringLiteral("could not check: ") + run.failure;
         } else {
             problems = validatorProblems(run.messages, declared, input.utf8, positions);
+            truncated = run.truncated;
             if (!declared) {
                 Problem p;
                 p.kind = Problem::Kind::Hint;
@@ -126,15 +155,17 @@ CheckResult check(const CheckInput& input, HtmlValidator* validator)
     const QString folder = input.pagePath.isEmpty() ? QString() : DocumentFile::folderOf(input.pagePath);
     std::vector<Problem> links = LinkChecker(folder).check(input.utf8, positions);
     problems.insert(problems.end(), links.begin(), links.end());
+    reportNulCharacters(input.utf8, positions, problems);
     std::stable_sort(problems.begin(), problems.end(),
                      [](const Problem& a, const Problem& b) { return a.byteStart < b.byteStart; });
-    if (problems.size() > size_t(MaxProblems)) {
-        const size_t more = problems.size() - size_t(MaxProblems);
-        problems.resize(size_t(MaxProblems));
-        Problem last = problems.back();
+    if (problems.size() > size_t(MaxProblems) || truncated) {
+        const size_t more = problems.size() - std::min(problems.size(), size_t(MaxProblems));
+        problems.resize(std::min(problems.size(), size_t(MaxProblems)));
+        Problem last = problems.empty() ? Problem() : problems.back();
         last.kind = Problem::Kind::Hint;
         last.code = QStringLiteral("MORE_PROBLEMS");
-        last.message = QStringLiteral("%1 more problems not listed").arg(more);
+        last.message = truncated ? QStringLiteral("more problems not listed")
+                                 : QStringLiteral("%1 more problems not listed").arg(more);
         problems.push_back(last);
     }
     result.problems = std::move(problems);

@@ -51,14 +51,26 @@ bool TextPositions::atLineEnd(qsizetype byte) const
     return byte >= m_text.size() || m_text[byte] == '\r' || m_text[byte] == '\n';
 }
 
-void TextPositions::step()
+void TextPositions::step(Place& place) const
 {
-    const auto c = static_cast<unsigned char>(m_text[m_cursor.byte]);
-    m_cursor.offset += c >= 0xF0 ? 2 : 1;
-    ++m_cursor.byte;
-    while (m_cursor.byte < m_text.size() && continuationByte(m_text[m_cursor.byte]))
-        ++m_cursor.byte;
-    ++m_cursor.column;
+    const auto c = static_cast<unsigned char>(m_text[place.byte]);
+    place.offset += c >= 0xF0 ? 2 : 1;
+    ++place.byte;
+    while (place.byte < m_text.size() && continuationByte(m_text[place.byte]))
+        ++place.byte;
+    ++place.column;
+}
+
+TextPositions::Place TextPositions::forwardTo(Place from, qsizetype byte) const
+{
+    while (from.byte < byte && !atLineEnd(from.byte)) {
+        Place next = from;
+        step(next);
+        if (next.byte > byte)
+            break;
+        from = next;
+    }
+    return from;
 }
 
 TextPositions::Place TextPositions::fromLineColumn(int line, int column)
@@ -68,7 +80,7 @@ TextPositions::Place TextPositions::fromLineColumn(int line, int column)
     if (m_cursor.line != start.line || m_cursor.column > column)
         m_cursor = start;
     while (m_cursor.column < column && !atLineEnd(m_cursor.byte))
-        step();
+        step(m_cursor);
     return m_cursor;
 }
 
@@ -79,14 +91,8 @@ TextPositions::Place TextPositions::fromByte(qsizetype byte)
     const int line = int(after - m_lineStarts.begin());
     if (m_cursor.line != line || m_cursor.byte > byte)
         m_cursor = lineStart(line);
-    while (m_cursor.byte < byte && !atLineEnd(m_cursor.byte)) {
-        const Place before = m_cursor;
-        step();
-        if (m_cursor.byte > byte) { // inside a character: that character
-            m_cursor = before;
-            break;
-        }
-    }
+    // Inside a character means that character.
+    m_cursor = forwardTo(m_cursor, byte);
     return m_cursor;
 }
 

@@ -25,13 +25,16 @@ public:
     Place fromLineColumn(int line, int column);
     // The place of a byte offset (clamped to the text); inside a character, that character.
     Place fromByte(qsizetype byte);
+    // The place of a byte offset at or after `from` on from's line (stops at the line's end);
+    // leaves the cursor of the other lookups where it was.
+    Place forwardTo(Place from, qsizetype byte) const;
     // The byte where the line of `byte` ends (before its line end), looking at most maxBytes on.
     qsizetype lineEnd(qsizetype byte, qsizetype maxBytes) const;
 
 private:
     Place lineStart(int line) const;
     bool atLineEnd(qsizetype byte) const;
-    void step(); // one character forward on the cursor's line
+    void step(Place& place) const; // one character forward on the place's line
 
     const QByteArray m_text;
     std::vector<qsizetype> m_lineStarts; // byte offsets
