@@ -3,7 +3,9 @@
 #include <tidy/tidy.h>
 #include <tidy/tidybuffio.h>
 
+#include <cstring>
 #include <memory>
+#include <pthread.h>
 
 namespace {
 
@@ -61,6 +63,35 @@ struct TidyDocDeleter {
 } // namespace
 
 HtmlValidator::Run TidyValidator::validate(const QByteArray& utf8, Rules rules)
+{
+    struct Call {
+        const QByteArray* text;
+        Rules rules;
+        Run run;
+    } call{&utf8, rules, {}};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, StackBytes);
+    pthread_t thread;
+    const int started = pthread_create(
+        &thread, &attributes,
+        [](void* arg) -> void* {
+            auto* c = static_cast<Call*>(arg);
+            c->run = validateHere(*c->text, c->rules);
+            return nullptr;
+        },
+        &call);
+    pthread_attr_destroy(&attributes);
+    if (started != 0) {
+        Run failed;
+        failed.failure = QStringLiteral("the HTML checker could not start: %1").arg(QString::fromLocal8Bit(std::strerror(started)));
+        return failed;
+    }
+    pthread_join(thread, nullptr);
+    return std::move(call.run);
+}
+
+HtmlValidator::Run TidyValidator::validateHere(const QByteArray& utf8, Rules rules)
 {
     Run run;
     Collected collected;

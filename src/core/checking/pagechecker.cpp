@@ -2,6 +2,7 @@
 
 #include "documents/documentfile.h"
 #include "linkchecker.h"
+#include "nestingdepth.h"
 #include "textpositions.h"
 
 #include <algorithm>
@@ -133,7 +134,17 @@ CheckResult check(const CheckInput& input, HtmlValidator* validator)
     const bool declared = declaresDoctype(input.utf8);
     std::vector<Problem> problems;
     bool truncated = false;
-    if (validator) {
+    const qsizetype tooDeep = validator ? NestingDepth::firstTooDeep(input.utf8, MaxNesting) : -1;
+    if (tooDeep >= 0) {
+        Problem p;
+        p.kind = Problem::Kind::Error;
+        p.code = QStringLiteral("NESTED_TOO_DEEP");
+        p.message = QStringLiteral("more than %1 elements are open here (end tags missing?): the HTML of this page "
+                                   "is not checked, only its links")
+                        .arg(MaxNesting);
+        place(p, positions.fromByte(tooDeep), positions, input.utf8);
+        problems.push_back(p);
+    } else if (validator) {
         const HtmlValidator::Run run = validator->validate(
             input.utf8, declared ? HtmlValidator::Rules::Declared : HtmlValidator::Rules::Html401Transitional);
         if (!run.ok) {

@@ -23,6 +23,8 @@ namespace PageChecker {
 
 // The most problems one check lists; a last hint says when there were more.
 constexpr int MaxProblems = 5000;
+// The deepest nesting handed to the validator (see NestingDepth).
+constexpr int MaxNesting = 20000;
 
 // validator null: the link checks only.
 CheckResult check(const CheckInput& input, HtmlValidator* validator);

@@ -4,6 +4,7 @@
 #include "fakevalidator.h"
 
 #include "checking/pagechecker.h"
+#include "checking/nestingdepth.h"
 #include "checking/textpositions.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,36 @@ TEST(PageChecker, TooManyProblemsEndWithACount)
     const CheckResult r = PageChecker::check({"<!DOCTYPE html>" + QByteArray(60, 'x'), {}}, &v);
     ASSERT_EQ(r.problems.size(), size_t(PageChecker::MaxProblems) + 1);
     EXPECT_EQ(r.problems.back().message, QLatin1String("7 more problems not listed"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(NestingDepth, SiblingsThatNeedNoEndTagDoNotNestButUnclosedElementsDo)
+{
+    const int limit = 100;
+    const struct {
+        const char* name;
+        QByteArray page;
+        bool tooDeep;
+    } cases[] = {
+        {"paragraphs without </P>", "<body>" + QByteArray("<p>x").repeated(1000), false},
+        {"rows and cells without end tags", "<table>" + QByteArray("<tr><td>a<td>b").repeated(1000), false},
+        {"list items", "<ul>" + QByteArray("<li>x").repeated(1000), false},
+        {"definitions", "<dl>" + QByteArray("<dt>t<dd>d").repeated(1000), false},
+        {"closed elements", QByteArray("<b>x</b><div><i>y</i></div>").repeated(1000), false},
+        {"void elements", QByteArray("<br><img src=x><hr>").repeated(1000), false},
+        {"unclosed inline", QByteArray("<b>x").repeated(limit + 1), true},
+        {"nested tables", QByteArray("<table><tr><td>").repeated(limit), true},
+        {"misnested end tags close nothing", QByteArray("<b><i>x</b>").repeated(limit), true},
+        {"tags in comments and scripts", "<!--" + QByteArray("<b>").repeated(1000) + "--><script>" +
+                                             QByteArray("<b>").repeated(1000) + "</script>",
+         false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NestingDepth::firstTooDeep(c.page, limit) >= 0, c.tooDeep) << c.name;
+    EXPECT_EQ(NestingDepth::firstTooDeep(QByteArray("<b>").repeated(limit + 1), limit), 3 * limit);
 }
 
 } // namespace
