@@ -24,7 +24,7 @@ void checkPage(Session& s)
     }
     checking.checkNow(*window);
     if (checking.showProblemsList)
-        checking.showProblemsList();
+        checking.showProblemsList(false);
 }
 
 } // namespace
@@ -71,6 +71,6 @@ void registerCheckingCommands(Session& session)
     r.add("mnuPreviousProblem", [s] { goToProblem(*s, true); });
     r.add("mnuProblems", [s] {
         if (CheckScheduler& c = s->subsystems().checking(); c.showProblemsList)
-            c.showProblemsList();
+            c.showProblemsList(true);
     });
 }

@@ -64,8 +64,9 @@ public:
     void waitUntilIdle();
     int finishedChecks() const { return m_finished; }
 
-    // The gui shows the Problems list with this (the Problems entry of the menu).
-    std::function<void()> showProblemsList;
+    // The gui shows the Problems list with this, with the keyboard focus in it when asked
+    // (the Problems List entry) or left in the text (Check Page).
+    std::function<void(bool focusList)> showProblemsList;
 
 signals:
     // A window's result (or its status) changed.

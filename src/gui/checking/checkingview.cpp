@@ -32,7 +32,7 @@ CheckingView::CheckingView(Session& session, MainWindow& main)
             reinterpret_cast<const char*>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
         return QByteArray(bytes, size);
     });
-    m_scheduler.showProblemsList = [this] { showDock(); };
+    m_scheduler.showProblemsList = [this](bool focusList) { showDock(focusList); };
     connect(&m_scheduler, &CheckScheduler::resultChanged, this, &CheckingView::resultChanged);
     connect(&session, &Session::documentTableChanged, this, &CheckingView::watchNewWindows);
     connect(&session, &Session::activeDocumentChanged, this, &CheckingView::refreshDock);
@@ -51,11 +51,17 @@ ProblemIndicators* CheckingView::indicatorsOf(const Masterform* form) const
     return m_indicators.value(form);
 }
 
-void CheckingView::showDock()
+void CheckingView::showDock(bool focusList)
 {
     m_dock->show();
     m_dock->raise();
     refreshDock();
+    if (focusList) {
+        QTreeWidget* list = m_dock->list();
+        if (!list->currentItem() && list->topLevelItemCount() > 0)
+            list->setCurrentItem(list->topLevelItem(0));
+        list->setFocus();
+    }
 }
 
 void CheckingView::watchNewWindows()

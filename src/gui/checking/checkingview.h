@@ -24,7 +24,7 @@ public:
 
     ProblemsDock* dock() const { return m_dock; }
     ProblemIndicators* indicatorsOf(const Masterform* form) const;
-    void showDock();
+    void showDock(bool focusList = false);
 
 private:
     void watchNewWindows();
