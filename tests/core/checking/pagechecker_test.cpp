@@ -52,13 +52,15 @@ TEST(PageChecker, ValidatorLevelsBecomeKindsAtTheirPlaces)
                          validatorMessage(Level::Error, 1, 1, "UNEXPECTED_ENDTAG"),
                          validatorMessage(Level::Access, 2, 1, "IMG_MISSING_ALT"),
                          validatorMessage(Level::Access, 2, 1, "REMOVE_FLICKER_ANIMATED_GIF"),
-                         validatorMessage(Level::Info, 2, 6, "MISSING_QUOTEMARK_OPEN"),
+                         validatorMessage(Level::Info, 2, 6, "ANCHOR_DUPLICATED"),
+                         validatorMessage(Level::Info, 2, 10, "MISSING_QUOTEMARK_OPEN"),
                          validatorMessage(Level::Info, 0, 0, "STRING_CONTENT_LOOKS")};
     const QByteArray page = "<!DOCTYPE html>\r\n\t<b><img src=a.gif></b>\r\n";
     const CheckResult r = PageChecker::check({page, {}}, &v);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(v.lastRules, HtmlValidator::Rules::Declared);
-    ASSERT_EQ(r.problems.size(), 5u); // the position-less note is no problem of a place
+    // The position-less note is no problem of a place; unquoted values are legal HTML.
+    ASSERT_EQ(r.problems.size(), 5u);
     const struct {
         const char* code;
         Problem::Kind kind;
@@ -68,7 +70,7 @@ TEST(PageChecker, ValidatorLevelsBecomeKindsAtTheirPlaces)
                     {"IMG_MISSING_ALT", Problem::Kind::Warning, 2, 1, 17, 1},
                     {"REMOVE_FLICKER_ANIMATED_GIF", Problem::Kind::Hint, 2, 1, 17, 1},
                     {"MISSING_ENDTAG_FOR", Problem::Kind::Warning, 2, 2, 18, 3},
-                    {"MISSING_QUOTEMARK_OPEN", Problem::Kind::Hint, 2, 6, 22, 3}};
+                    {"ANCHOR_DUPLICATED", Problem::Kind::Hint, 2, 6, 22, 3}};
     for (const auto& e : expected) {
         const Problem* p = find(r, e.code);
         ASSERT_TRUE(p) << e.code;
