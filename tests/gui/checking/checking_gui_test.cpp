@@ -58,6 +58,8 @@ TEST(CheckingGui, IndicatorsAndTheListFollowAnEdit)
     CheckingView& view = t.app->checking();
     CheckScheduler& checking = t.s().subsystems().checking();
     ProblemsDock* dock = view.dock();
+    // An opened page is checked without an edit.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checking.entry(form) && checking.entry(form)->hasResult; }, 10000));
     t.action("mnuProblems")->trigger();
     EXPECT_TRUE(dock->isVisible());
     EXPECT_EQ(t.main().findChild<ProblemsDock*>("Problems"), dock);
