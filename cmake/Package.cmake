@@ -16,8 +16,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tagloom developers <tagloom@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Linked libraries come from dpkg-shlibdeps; what is loaded at run time is named here: the
-# SVG plugins draw the icons and toolbar pictures; libtidy checks the pages.
+# SVG plugins draw the icons and toolbar pictures.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libtidy5deb1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hunspell-en-us | hunspell-dictionary")
 include(CPack)
