@@ -7,7 +7,7 @@ set -euo pipefail
 # qt6-httpserver-dev's CMake package needs qt6-websockets-dev, which Debian does not pull in.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libqscintilla2-qt6-dev
           libhunspell-dev hunspell-en-us libuchardet-dev libxdo-dev libx11-dev libgl-dev qt6-httpserver-dev
-          qt6-websockets-dev libgif-dev qt6-image-formats-plugins)
+          qt6-websockets-dev libgif-dev qt6-image-formats-plugins libtidy-dev)
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool poppler-utils
              desktop-file-utils appstream groff-base sway wtype chromium qt6-wayland)

@@ -3,11 +3,13 @@
 #include "app/session.h"
 #include "app/subsystems.h"
 #include "buildconfig.h"
+#include "checking/checkcommand.h"
 #include "documents/opensave.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
 #include "site/linkcheck.h"
 #include "terminationsignals.h"
+#include "tidyvalidator.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -40,14 +42,26 @@ int print(const CommandLine& line)
     return line.action == CommandLine::Action::Error ? 2 : 0;
 }
 
+int runCheck(const QStringList& files)
+{
+    TidyValidator tidy;
+    auto write = [](std::FILE* to) {
+        return [to](const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); };
+    };
+    return runCheckCommand(files, &tidy, write(stdout), write(stderr));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Help and version need no display, so they are answered before Qt starts.
+    // So does checking pages for scripts and CI.
     if (const CommandLine early = parseCommandLine(rawArguments(argc, argv), false);
         early.action == CommandLine::Action::CheckLinks)
         return runCheckLinks(early.linkFolder, stdout, stderr);
+    else if (early.action == CommandLine::Action::Check)
+        return runCheck(early.files);
     else if (early.action != CommandLine::Action::Run)
         return print(early);
     if (!displayAvailable()) {

@@ -70,6 +70,11 @@ done < <(grep -E '^  -' <<<"$help" | awk '{ if ($2 ~ /^--/) print $1, $2; else p
 v=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/tagloom" --version) || fail "--version failed"
 [[ $v == "Tagloom $version" ]] || fail "--version says '$v'"
 
+# Checking pages needs no display, and the installed program finds libtidy.
+printf '<!DOCTYPE html>\n<html><head><title>t</title></head><body><p>x</p></body></html>\n' >"$root/clean.htm"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/tagloom" --check "$root/clean.htm" >/dev/null ||
+  fail "--check of a clean page did not exit 0"
+
 if ((failures)); then
   exit 1
 fi

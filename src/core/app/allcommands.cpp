@@ -4,6 +4,7 @@
 #include "preferencesform.h"
 #include "builders/builderscommands.h"
 #include "completion/abbreviationcommand.h"
+#include "checking/checkingcommands.h"
 #include "dialogs/dialogscommands.h"
 #include "documents/documentscommands.h"
 #include "external/externalcommands.h"
@@ -25,4 +26,5 @@ void registerAllCommands(Session& session)
     registerPreferencesCommands(session);
     registerTagAidsCommands(session);
     registerSiteCommands(session);
+    registerCheckingCommands(session);
 }

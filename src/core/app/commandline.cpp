@@ -17,6 +17,9 @@ const char* const Usage = "Usage: tagloom [OPTION]... [FILE]...\n"
                           "  --check-links FOLDER\n"
                           "                   check the links of every page of FOLDER, print each broken\n"
                           "                   one as PAGE:LINE:COLUMN: error: ..., and exit (0: all resolve)\n"
+                          "  --check FILE...  check the pages (HTML and links) without a window, print each\n"
+                          "                   problem as FILE:LINE:COLUMN: KIND: MESSAGE and exit: 0 no\n"
+                          "                   error, 1 an error, 2 a file that cannot be read\n"
                           "  --               take every further argument as a FILE\n"
                           "\n"
                           "Qt's own options (such as -platform or -style) are accepted too.\n";
@@ -101,6 +104,8 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
     parser.addOption(version);
     const QCommandLineOption checkLinks(QStringLiteral("check-links"), QString(), QStringLiteral("FOLDER"));
     parser.addOption(checkLinks);
+    const QCommandLineOption check(QStringLiteral("check"));
+    parser.addOption(check);
     parser.addPositionalArgument(QStringLiteral("FILE"), QString());
     const bool parsed = parser.parse(arguments);
 
@@ -132,10 +137,12 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
         return result;
     }
     // Before Qt starts (and before a display is looked for), an option that neither we nor Qt
-    // know is reported at once, rather than as a missing display.
-    const QStringList ours = help.names() + version.names() + checkLinks.names();
+    // know is reported at once, rather than as a missing display. Checking runs without Qt's
+    // gui, so there no option is Qt's: every unknown one is an error.
+    const bool checking = parser.isSet(check);
+    const QStringList ours = help.names() + version.names() + checkLinks.names() + check.names();
     QString unknown;
-    if (!strict) {
+    if (!strict && !checking) {
         unknown = firstUnknownBeforeQt(arguments, ours);
     } else if (!parsed) {
         unknown = firstUnknownArgument(arguments, ours);
@@ -149,5 +156,11 @@ CommandLine parseCommandLine(const QStringList& arguments, bool strict)
         return result;
     }
     result.files = parser.positionalArguments();
+    if (checking) {
+        result.action = result.files.isEmpty() ? CommandLine::Action::Error : CommandLine::Action::Check;
+        if (result.files.isEmpty())
+            result.message = QStringLiteral("tagloom: --check needs a FILE\nTry 'tagloom --help' for more "
+                                            "information.\n");
+    }
     return result;
 }

@@ -5,9 +5,9 @@
 
 // The editor's command line: -h/--help, -v/--version, "--", and the files to open.
 struct CommandLine {
-    enum class Action { Run, Help, Version, Error, CheckLinks };
+    enum class Action { Run, Help, Version, Error, CheckLinks, Check };
     Action action = Action::Run;
-    QStringList files; // as given, for Run
+    QStringList files; // as given, for Run and Check
     QString linkFolder; // for CheckLinks: the site folder whose links are checked
     QString message;   // what to print: the usage, the version or the error (each ends with "\n")
 };

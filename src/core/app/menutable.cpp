@@ -194,6 +194,11 @@ std::vector<MenuEntry> buildTable()
         .item("mnuOpenSiteFolder", "Open Site Folder...")
         .item("mnuSitePanel", "Site &Panel")
         .sep()
+        .item("mnuCheckPage", "C&heck Page")
+        .item("mnuNextProblem", "&Next Problem", "F2")
+        .item("mnuPreviousProblem", "Pre&vious Problem", "Shift+F2")
+        .item("mnuProblems", "Pr&oblems List")
+        .sep()
         .item("mnuPreferences", "Pr&eferences...");
 
     b.title("mnuWindows", "&Windows")

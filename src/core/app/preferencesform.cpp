@@ -4,6 +4,7 @@
 #include "session.h"
 #include "settingsstore.h"
 #include "subsystems.h"
+#include "checking/checkscheduler.h"
 #include "external/livepreview.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
@@ -34,6 +35,11 @@ const std::vector<PreferencesForm::Entry>& PreferencesForm::entries()
         {"Defaults", "MatchTags", "Mar&k the matching tag", true, nullptr},
         {"Defaults", "LinkedRename", "Rename the matching tag &with its partner", true, nullptr},
         {"Defaults", "Folding", "&Fold elements in the margin", true, nullptr},
+        {"Defaults", "Validate", "Check pages as you t&ype", true,
+         [](Session& s, bool on) {
+             s.ValidateEnabled = on ? 1 : 0;
+             s.subsystems().checking().setEnabled(on);
+         }},
         {"Defaults", "LiveReload", "&Reload the live preview on every pause in typing", false,
          [](Session& s, bool on) { s.subsystems().livePreview().setLiveReload(on); }},
         {"Popup", "Popup", "Right-click &menu in the documents", false,

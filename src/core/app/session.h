@@ -56,6 +56,7 @@ public:
     qint16 MatchTagsEnabled = 1;
     qint16 LinkedRenameEnabled = 1;
     qint16 FoldingEnabled = 1;
+    qint16 ValidateEnabled = 1;  // pages are checked while typing unless it is 0
     QString DocumentDirectory;
     QString OpenDialogDirectory;
     QString ImageDirectory;

@@ -61,6 +61,7 @@ void runStartup(Session& s, const QString& executablePath)
     s.MatchTagsEnabled = settingToInt16(st.read("Defaults", "MatchTags", "1")).value_or(1);
     s.LinkedRenameEnabled = settingToInt16(st.read("Defaults", "LinkedRename", "1")).value_or(1);
     s.FoldingEnabled = settingToInt16(st.read("Defaults", "Folding", "1")).value_or(1);
+    s.ValidateEnabled = settingToInt16(st.read("Defaults", "Validate", "1")).value_or(1);
 
     if (trimBlanks(s.BrowserKeystrokes).isEmpty())
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");

@@ -4,6 +4,7 @@
 #include "app/tooltipmodel.h"
 #include "app/windowcommands.h"
 #include "builders/framesdesigner.h"
+#include "checking/checkscheduler.h"
 #include "builders/mailtoform.h"
 #include "builders/tablebuilder.h"
 #include "dialogs/bulletdialog.h"
@@ -165,4 +166,9 @@ WrapWithTag::History& Subsystems::wrapTagHistory()
 SiteState& Subsystems::site()
 {
     return made(m_site, m_session);
+}
+
+CheckScheduler& Subsystems::checking()
+{
+    return made(m_checking, m_session);
 }

@@ -27,6 +27,7 @@ struct SpellerState;
 class AutomationRegistry;
 namespace WrapWithTag { class History; }
 class SiteState;
+class CheckScheduler;
 
 // The state each subsystem keeps for one run, owned by the session and made on first use.
 // One accessor per subsystem state, grouped by subsystem, so a reader sees by name which
@@ -69,6 +70,8 @@ public:
     WrapWithTag::History& wrapTagHistory();
     // site
     SiteState& site();
+    // checking
+    CheckScheduler& checking();
 
 private:
     Session& m_session;
@@ -97,4 +100,5 @@ private:
     std::unique_ptr<AutomationRegistry> m_automation;
     std::unique_ptr<WrapWithTag::History> m_wrapTagHistory;
     std::unique_ptr<SiteState> m_site;
+    std::unique_ptr<CheckScheduler> m_checking;
 };

@@ -8,6 +8,7 @@
 #include "documents/journalkeeper.h"
 #include "documents/journalstatus.h"
 #include "site/siteworkspace.h"
+#include "checking/checkingview.h"
 
 #include "app/allcommands.h"
 #include "app/session.h"
@@ -45,6 +46,7 @@ Application::Application(const QString& executablePath, const QString& settingsF
     // What the live preview did where the user cannot see it goes to the status strip.
     QObject::connect(&m_session->subsystems().livePreview(), &LivePreview::notice, m_main->statusbar(),
                      &QLabel::setText);
+    m_checking = std::make_unique<CheckingView>(*m_session, *m_main);
 }
 
 Application::~Application()
@@ -53,6 +55,7 @@ Application::~Application()
     // windows go before the session they report to.
     m_exitFlush.reset();
     m_keeper.reset();
+    m_checking.reset();
     m_shell->setMainWindow(nullptr);
     m_main.reset();
     m_session.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 
 class ExitFlush;
+class CheckingView;
 class FormViewRegistry;
 class JournalKeeper;
 class JournalStatus;
@@ -36,6 +37,7 @@ public:
     // However the run ends without a clean Exit (logout, kill, Ctrl+C, SIGQUIT, the X server
     // or compositor going away), the journal first takes every unsaved change. Once a run.
     void flushJournalOnAbruptEnd();
+    CheckingView& checking() { return *m_checking; }
 
 private:
     std::unique_ptr<PlainTextLabels> m_plainText;
@@ -47,4 +49,5 @@ private:
     std::unique_ptr<JournalKeeper> m_keeper;
     std::unique_ptr<ExitFlush> m_exitFlush;
     JournalStatus* m_journalStatus = nullptr; // owned by the status label
+    std::unique_ptr<CheckingView> m_checking;
 };

@@ -1,0 +1,38 @@
+#include "checkcommand.h"
+
+#include "documents/documentfile.h"
+#include "pagechecker.h"
+
+#include <QFileInfo>
+
+int runCheckCommand(const QStringList& files, HtmlValidator* validator, const std::function<void(const QString&)>& out,
+                    const std::function<void(const QString&)>& err)
+{
+    bool anyError = false;
+    bool unreadable = false;
+    for (const QString& file : files) {
+        const DocumentFile::ReadResult read = DocumentFile::read(file);
+        if (!read.ok) {
+            err(QStringLiteral("tagloom: %1\n").arg(read.error.simplified()));
+            unreadable = true;
+            continue;
+        }
+        const DecodedText decoded = read.content();
+        const CheckResult result =
+            PageChecker::check({decoded.text.toUtf8(), QFileInfo(file).absoluteFilePath()}, validator);
+        if (!result.ok) {
+            err(QStringLiteral("%1: %2\n").arg(file, result.failure));
+            unreadable = true;
+            continue;
+        }
+        for (const Problem& p : result.problems) {
+            anyError = anyError || p.kind == Problem::Kind::Error;
+            out(QStringLiteral("%1:%2:%3: %4: %5\n")
+                    .arg(file)
+                    .arg(p.line)
+                    .arg(p.column)
+                    .arg(problemKindName(p.kind), p.message));
+        }
+    }
+    return unreadable ? 2 : anyError ? 1 : 0;
+}
