@@ -5,7 +5,10 @@
 #include "nestingdepth.h"
 #include "textpositions.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -59,6 +62,34 @@ void place(Problem& p, const TextPositions::Place& at, TextPositions& positions,
     p.length = to.offset - at.offset;
 }
 
+// Some accessibility findings of the validator come with the place of the node after the
+// element they name ("[1.1.1.1]: <img> missing 'alt' text." at the start of the next line). A finding
+// that names an element and does not stand on such a tag moves back to the last start tag
+// of that element before its place, looked for within 64 KB.
+qsizetype namedTagBefore(const HtmlValidator::Message& m, const QByteArray& text, qsizetype at)
+{
+    static const QRegularExpression named(QStringLiteral("<([A-Za-z][A-Za-z0-9]*)>"));
+    const QRegularExpressionMatch match = named.match(m.text);
+    if (m.level != HtmlValidator::Message::Level::Access || !match.hasMatch())
+        return at;
+    const QByteArray tag = "<" + match.captured(1).toLatin1().toLower();
+    auto isTagAt = [&](qsizetype i) {
+        if (i < 0 || i + tag.size() > text.size())
+            return false;
+        for (qsizetype k = 0; k < tag.size(); ++k)
+            if (char(std::tolower(static_cast<unsigned char>(text[i + k]))) != tag[k])
+                return false;
+        const qsizetype after = i + tag.size();
+        return after == text.size() || !std::isalnum(static_cast<unsigned char>(text[after]));
+    };
+    if (isTagAt(at))
+        return at;
+    for (qsizetype i = at - 1; i >= 0 && i >= at - 64 * 1024; --i)
+        if (text[i] == '<' && isTagAt(i))
+            return i;
+    return at;
+}
+
 std::vector<Problem> validatorProblems(const std::vector<HtmlValidator::Message>& messages, bool declared,
                                        const QByteArray& text, TextPositions& positions)
 {
@@ -86,7 +117,9 @@ std::vector<Problem> validatorProblems(const std::vector<HtmlValidator::Message>
         p.kind = kindOf(*m);
         p.code = m->key;
         p.message = m->text;
-        place(p, positions.fromLineColumn(std::max(m->line, 1), std::max(m->column, 1)), positions, text);
+        const TextPositions::Place reported = positions.fromLineColumn(std::max(m->line, 1), std::max(m->column, 1));
+        const qsizetype tag = namedTagBefore(*m, text, reported.byte);
+        place(p, tag == reported.byte ? reported : positions.fromByte(tag), positions, text);
         out.push_back(p);
     }
     return out;

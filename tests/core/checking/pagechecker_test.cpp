@@ -156,3 +156,26 @@ TEST(NestingDepth, SiblingsThatNeedNoEndTagDoNotNestButUnclosedElementsDo)
 }
 
 } // namespace
+
+TEST(PageChecker, AFindingNamingAnElementStandsOnThatElementsTag)
+{
+    // The validator puts some accessibility findings at the node after the element.
+    FakeValidator v;
+    HtmlValidator::Message alt = validatorMessage(Level::Access, 3, 1, "IMG_MISSING_ALT");
+    alt.text = QStringLiteral("[1.1.1.1]: <img> missing 'alt' text.");
+    HtmlValidator::Message table = validatorMessage(Level::Access, 3, 1, "TABLE_MISSING_SUMMARY");
+    table.text = QStringLiteral("[5.5.1.1]: <table> missing summary.");
+    v.answer.messages = {alt, table};
+    const QByteArray page = "<!DOCTYPE html>\r\n<p><IMG SRC=a.png>\r\n<a href=x>y</a>\r\n";
+    const CheckResult r = PageChecker::check({page, {}}, &v);
+    const Problem* p = find(r, "IMG_MISSING_ALT");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->line, 2);
+    EXPECT_EQ(p->column, 4);
+    EXPECT_EQ(p->byteLength, 15); // the IMG tag
+    // No such element before the place: the place the validator gave.
+    const Problem* q = find(r, "TABLE_MISSING_SUMMARY");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->line, 3);
+    EXPECT_EQ(q->column, 1);
+}
