@@ -19,10 +19,15 @@ QByteArray randomHtmlPage(std::mt19937& rng, qsizetype approximateBytes)
     QByteArray page;
     while (page.size() < approximateBytes) {
         const char* piece = pieces[pick(rng)];
-        // Now and then a long run of one piece, so that comments and scripts span checkpoints.
+        // Now and then a run of one piece, so that comments and scripts span checkpoints,
+        // and rarely one a quarter of the page long, longer than any bounded look-back.
+        const qsizetype end = rng() % 256 == 0 ? page.size() + approximateBytes / 4 : -1;
         const int times = rng() % 16 == 0 ? run(rng) * 20 : 1;
-        for (int i = 0; i < times; ++i)
+        for (int i = 0; i < times || page.size() < end; ++i) {
             page += piece;
+            if (i % 256 == 255)
+                page += "\r\n";
+        }
     }
     return page;
 }

@@ -36,6 +36,9 @@ public:
     bool settled() const { return m_done; }
     // The last known checkpoint: the states before it are known.
     qsizetype frontier() const { return m_points[m_valid - 1].position; }
+    // The lex from the start has reached this far: lexing from the known checkpoint before
+    // a point up to here is exact, however far that checkpoint lies.
+    qsizetype lexedTo() const { return m_done ? m_length : m_lexedTo; }
     qsizetype checkpointCount() const { return qsizetype(m_points.size()); }
 
     // The nearest known checkpoint at or before `position`, with the state before that byte.

@@ -18,6 +18,7 @@ public:
     // Colours the HTML from now on (there is no way back: the setting counts at start-up).
     void enableHighlighting();
     bool isHighlighting() const { return m_highlighter != nullptr; }
+    HtmlHighlighter* highlighter() const { return m_highlighter; }
     // The document font for the text and every colour of the highlighting.
     void setFont(const QFont& font);
 
