@@ -46,6 +46,10 @@ ScintillaEditBuffer::ScintillaEditBuffer(QWidget* parent) : QsciScintilla(parent
     setUtf8(true);
     setEolMode(EolWindows);
     setWrapMode(WrapWord);
+    // setWrapMode makes the control keep the layout of every line it ever laid out, and it
+    // walks all of them on every edit (a millisecond per key on a 50 MB page): the lines
+    // of one page are enough.
+    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     send(SCI_SETHSCROLLBAR, 0);
     send(SCI_SETVSCROLLBAR, 1);
     setMarginWidth(0, 0);

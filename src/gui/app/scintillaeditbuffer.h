@@ -40,6 +40,8 @@ public:
     void setSelText(const QString& text) override;
 
     void wrapSelection(const QString& before, const QString& after) override;
+    // In place: one edit of the control per occurrence, all in one undo action.
+    int replaceAll(const QString& find, const QString& with, Qt::CaseSensitivity cs) override;
 
     bool canUndo() const override;
     void undo() override;
