@@ -3,6 +3,8 @@
 #include "editoraccessibility.h"
 #include "htmlhighlighter.h"
 
+#include "documents/longlines.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <QClipboard>
@@ -180,22 +182,49 @@ void ScintillaEditBuffer::setTextUtf8(qsizetype totalBytes, const Utf8Source& so
         m_wrapMode = send(SCI_GETWRAPMODE);
     send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     send(SCI_SETUNDOCOLLECTION, 0);
+    send(SCI_SETREADONLY, 0);
     send(SCI_CLEARALL);
     // The buffer is reserved once, with room to type: growing it while the pieces arrive
     // would copy the text again and again.
     send(SCI_ALLOCATE, totalBytes + std::max<qsizetype>(64 * 1024, totalBytes / 64));
     qsizetype inserted = 0;
-    source([this, &inserted](const char* data, qsizetype size) {
+    LongLines::LongestLine longest;
+    source([this, &inserted, &longest](const char* data, qsizetype size) {
         send(SCI_APPENDTEXT, size, reinterpret_cast<long>(data));
+        longest.feed(data, size);
         inserted += size;
     });
     send(SCI_SETUNDOCOLLECTION, 1);
-    m_unwrappedForSize = inserted > LargeTextBytes;
+    // Wrapping a very long line lays it out whole as well.
+    m_heldLineBytes = LongLines::holdsKeys(longest.bytes()) ? longest.bytes() : 0;
+    m_unwrappedForSize = inserted > LargeTextBytes || m_heldLineBytes > 0;
     send(SCI_SETWRAPMODE, m_unwrappedForSize ? long(SC_WRAP_NONE) : m_wrapMode);
     send(SCI_SETHSCROLLBAR, m_unwrappedForSize ? 1 : 0);
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_GOTOPOS, 0);
     m_lastActionWasUndo = false;
+    send(SCI_SETREADONLY, m_heldLineBytes > 0);
+    emit keysHeldChanged();
+}
+
+void ScintillaEditBuffer::editAnyway()
+{
+    m_heldLineBytes = 0;
+    send(SCI_SETREADONLY, 0);
+    emit keysHeldChanged();
+}
+
+// The commands change the text while the keys are held: the user asked for each of them.
+ScintillaEditBuffer::Writable::Writable(ScintillaEditBuffer* box) : m_box(box), m_readOnly(box->send(SCI_GETREADONLY) != 0)
+{
+    if (m_readOnly)
+        m_box->send(SCI_SETREADONLY, 0);
+}
+
+ScintillaEditBuffer::Writable::~Writable()
+{
+    if (m_readOnly)
+        m_box->send(SCI_SETREADONLY, 1);
 }
 
 void ScintillaEditBuffer::readTextUtf8(const Utf8Sink& sink) const
@@ -371,6 +400,7 @@ ScintillaEditBuffer::Edit ScintillaEditBuffer::smallestEdit(const char* old, lon
 
 void ScintillaEditBuffer::setSelText(const QString& text)
 {
+    const Writable writable(this);
     const QByteArray utf8 = text.toUtf8();
     const long from = send(SCI_GETSELECTIONSTART);
     const long to = send(SCI_GETSELECTIONEND);
@@ -407,6 +437,7 @@ void ScintillaEditBuffer::setSelText(const QString& text)
 
 void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& after)
 {
+    const Writable writable(this);
     const QByteArray head = before.toUtf8();
     const QByteArray tail = after.toUtf8();
     const long from = send(SCI_GETSELECTIONSTART);
@@ -422,11 +453,18 @@ void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& af
 
 // After an undo the control can redo it until the text changes again, which drops the redo
 // step: so the last action was the undo exactly while the redo step is still there.
-bool ScintillaEditBuffer::lastActionWasUndo() const { return m_lastActionWasUndo && send(SCI_CANREDO) != 0; }
+// (The control answers no to both while it is read-only: the keys are held, not the commands.)
+bool ScintillaEditBuffer::lastActionWasUndo() const
+{
+    const Writable writable(const_cast<ScintillaEditBuffer*>(this));
+    return m_lastActionWasUndo && send(SCI_CANREDO) != 0;
+}
 
 bool ScintillaEditBuffer::canUndo() const
 {
-    return lastActionWasUndo() ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
+    const bool redo = lastActionWasUndo();
+    const Writable writable(const_cast<ScintillaEditBuffer*>(this));
+    return redo ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
 }
 
 void ScintillaEditBuffer::undo()
@@ -434,6 +472,7 @@ void ScintillaEditBuffer::undo()
     if (!canUndo())
         return;
     const bool redo = lastActionWasUndo();
+    const Writable writable(this);
     send(redo ? SCI_REDO : SCI_UNDO);
     m_lastActionWasUndo = !redo;
 }

@@ -19,6 +19,10 @@ public:
     void enableHighlighting();
     bool isHighlighting() const { return m_highlighter != nullptr; }
     HtmlHighlighter* highlighter() const { return m_highlighter; }
+    // A page with a line too long to edit at the speed of typing opens with the keys held
+    // (the control read-only; commands still edit); the length of that line, or 0.
+    qsizetype heldLineBytes() const { return m_heldLineBytes; }
+    void editAnyway();
     // The document font for the text and every colour of the highlighting.
     void setFont(const QFont& font);
 
@@ -80,6 +84,8 @@ signals:
     // Ctrl+Z, Ctrl+X, Ctrl+C or Ctrl+V reached the text box: its Edit-menu entry was off,
     // since an enabled entry's shortcut takes the key first. The text box acts on it itself.
     void editKeyPressed(EditKey key);
+    // The keys were held for a long line, or let go.
+    void keysHeldChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -103,6 +109,19 @@ private:
     // page: a text over LargeTextBytes is shown unwrapped, with a horizontal scroll bar.
     static constexpr int LargeTextBytes = 2 << 20;
     bool m_unwrappedForSize = false;
+    qsizetype m_heldLineBytes = 0;
+    // Lets the control's text change while the keys are held.
+    class Writable {
+    public:
+        explicit Writable(ScintillaEditBuffer* box);
+        ~Writable();
+        Writable(const Writable&) = delete;
+        Writable& operator=(const Writable&) = delete;
+
+    private:
+        ScintillaEditBuffer* m_box;
+        bool m_readOnly;
+    };
     HtmlHighlighter* m_highlighter = nullptr;
     long m_wrapMode = 0;
     bool m_replacedSinceSavePoint = false;

@@ -74,6 +74,7 @@ int ScintillaEditBuffer::replaceAll(const QString& find, const QString& with, Qt
         return 0;
 
     const QByteArray utf8 = with.toUtf8();
+    const Writable writable(this);
     long shift = 0;
     send(SCI_BEGINUNDOACTION);
     for (const auto& [start, stop] : hits) {
