@@ -510,6 +510,12 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
                 return;
             }
     }
+    if (m_heldLineBytes > 0 && (character || deleteKey)) {
+        // Refused here: even refused by the read-only control, the key costs a layout of
+        // the whole long line.
+        event->accept();
+        return;
+    }
     QsciScintilla::keyPressEvent(event);
     if (character || deleteKey)
         emit characterKeyTyped();
