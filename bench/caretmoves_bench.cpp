@@ -85,6 +85,23 @@ void BM_FirstCtrlEnd(benchmark::State& state)
         press(p.box, Qt::Key_End, Qt::ControlModifier);
     }
 }
+// The same after half a second of idle time, as when a user looks at the top first.
+void BM_FirstCtrlEndAfterIdle(benchmark::State& state)
+{
+    ShownPage p(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        p.load();
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 500)
+            QCoreApplication::processEvents();
+        state.ResumeTiming();
+        press(p.box, Qt::Key_End, Qt::ControlModifier);
+    }
+}
+BENCHMARK(BM_FirstCtrlEndAfterIdle)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 BENCHMARK(BM_FirstCtrlEnd)->Arg(1)->Arg(2)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
