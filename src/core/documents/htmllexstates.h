@@ -2,14 +2,14 @@
 
 #include "documents/htmllexer.h"
 
-// The HTML lexer as LexStateTracker sees it. A lex may stop behind any blank: no construct
-// the lexer looks ahead for (a comment's "<!--" or "-->", an end tag's name, an entity)
-// holds one, so the next lex goes on where this one stopped.
+// The HTML lexer as LexStateTracker sees it. A lex may stop behind a line end and go on there
+// in the state it returned (HtmlLexer::lex promises as much); blanks are no such place once
+// style sheets are lexed, which look past blanks (a "! important").
 struct HtmlLexStates {
     using State = HtmlLexer::State;
     static State lex(const char* bytes, qsizetype length, State state, char* styles)
     {
         return HtmlLexer::lex(bytes, length, state, styles);
     }
-    static bool canCutAfter(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+    static bool canCutAfter(char c) { return c == '\n'; }
 };

@@ -127,7 +127,7 @@ void HtmlHighlighter::styleRange(long from, long to)
 }
 
 // A true state lies close before `from`, or the worker has got past it (a stretch with no
-// blank to stop at leaves no checkpoint in it).
+// line end leaves no checkpoint in it).
 bool HtmlHighlighter::isKnown(long from) const
 {
     const auto& states = m_worker.states();

@@ -70,9 +70,9 @@ QByteArray randomInsertion(std::mt19937& rng)
 
 } // namespace
 
-// Lexing stops behind blanks and goes on there: cut anywhere behind one, the pieces carry the
-// whole text's styles (this is what checkpoints inside long lines rely on).
-TEST(LexStateTracker, PiecesCutBehindBlanksStyleAsTheWholeText)
+// Lexing stops where the lexer says it may and goes on there: cut at any such place, the
+// pieces carry the whole text's styles (what every checkpoint relies on).
+TEST(LexStateTracker, PiecesCutWhereTheLexerMayStopStyleAsTheWholeText)
 {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         std::mt19937 rng(seed);
@@ -81,7 +81,7 @@ TEST(LexStateTracker, PiecesCutBehindBlanksStyleAsTheWholeText)
         HtmlLexer::State state;
         qsizetype at = 0;
         for (qsizetype end = 1; end <= page.size(); ++end) {
-            const bool cut = end == page.size() || (HtmlLexStates::canCutAfter(page[end - 1]) && rng() % 4 == 0);
+            const bool cut = end == page.size() || (HtmlLexStates::canCutAfter(page[end - 1]) && rng() % 2 == 0);
             if (!cut)
                 continue;
             state = HtmlLexer::lex(page.constData() + at, end - at, state, pieces.data() + at);
@@ -142,16 +142,17 @@ TEST(LexStateTracker, AnEditRelexesOnlyWhatItChanges)
     EXPECT_EQ(t.states.knownStateBefore(t.text.size()).second.mode, HtmlLexer::State::InComment);
 }
 
-// Cuts fall behind blanks, so a page on one line still gets checkpoints all along it.
-TEST(LexStateTracker, CheckpointsAlongOneLongLine)
+// A page on one line has no checkpoint inside it, yet once the lex has passed a point the
+// state before it is known: lexing from the line's start is exact.
+TEST(LexStateTracker, AOneLinePageIsKnownOnceLexed)
 {
     QByteArray line;
     while (line.size() < 100000)
-        line += "<td class=\"c\">cell &amp; text</td>";
+        line += "<td class=\"c\">cell &amp; text</td><!-- x -->";
     TrackedText t(line);
     t.settle();
-    EXPECT_GT(t.states.checkpointCount(), 100000 / 256);
-    EXPECT_GE(t.states.knownStateBefore(90000).first, 90000 - 256);
+    EXPECT_EQ(t.states.checkpointCount(), 1);
+    EXPECT_EQ(t.states.lexedTo(), line.size());
     std::mt19937 rng(3);
     t.expectExactAt(rng, 5);
 }
