@@ -1,5 +1,6 @@
-// A page written on one line (a minified page): what a key at its end costs, the control
-// laying the line out again, and what showing it first costs. Shown on the offscreen platform,
+// A page written on one line (a minified page): what a key at its end costs once the keys are
+// let go (the control lays the line out again), with the control's options that might help
+// (second argument: 1 no wrapping, 2 a larger position cache), and what showing it costs. Shown on the offscreen platform,
 // painted as on a screen.
 #include "app/scintillaeditbuffer.h"
 
@@ -53,13 +54,12 @@ BENCHMARK(BM_OneLineShow)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Itera
 void BM_OneLineKeyAtEnd(benchmark::State& state)
 {
     OneLineBox b(state.range(0) << 20, true);
+    b.box.editAnyway();  // the keys are held on such a page: this is what they cost after Edit anyway
     const int options = int(state.range(1));
     if (options & 1)
         b.box.SendScintilla(QsciScintillaBase::SCI_SETWRAPMODE, QsciScintillaBase::SC_WRAP_NONE);
     if (options & 2)
         b.box.SendScintilla(QsciScintillaBase::SCI_SETPOSITIONCACHE, 1 << 16);
-    if (options & 4)
-        b.box.SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_NONE);
     b.box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
     b.box.repaint();
     for (auto _ : state) {
@@ -68,6 +68,6 @@ void BM_OneLineKeyAtEnd(benchmark::State& state)
         b.box.repaint();
     }
 }
-BENCHMARK(BM_OneLineKeyAtEnd)->ArgsProduct({{1, 10}, {0, 1, 3, 7}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OneLineKeyAtEnd)->ArgsProduct({{1, 10}, {0, 1, 3}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
