@@ -510,6 +510,8 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
                 return;
             }
     }
+    if (extendSelectionByKey(event))
+        return;
     if (m_heldLineBytes > 0 && (character || deleteKey)) {
         // Refused here: even refused by the read-only control, the key costs a layout of
         // the whole long line.
@@ -519,6 +521,38 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
     QsciScintilla::keyPressEvent(event);
     if (character || deleteKey)
         emit characterKeyTyped();
+}
+
+// Shift with a caret key extends the selection. The control would hand the X11 primary
+// selection a copy of the whole selection after each such key (0.4 s and 300 MB for Ctrl+Shift+End
+// on a 50 MB page): the caret moves from an empty selection instead, and the selection is set
+// without a copy, its text given to the primary selection only when another program asks.
+bool ScintillaEditBuffer::extendSelectionByKey(QKeyEvent* event)
+{
+    static const int caretKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                                    Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!(modifiers & Qt::ShiftModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        || std::find(std::begin(caretKeys), std::end(caretKeys), event->key()) == std::end(caretKeys)
+        || send(SCI_GETSELECTIONS) != 1 || send(SCI_GETSELECTIONMODE) != SC_SEL_STREAM)
+        return false;
+    const long anchor = send(SCI_GETANCHOR);
+    send(SCI_SETEMPTYSELECTION, send(SCI_GETCURRENTPOS));
+    QKeyEvent move(event->type(), event->key(), modifiers & ~Qt::ShiftModifier, event->text(),
+                   event->isAutoRepeat(), ushort(event->count()));
+    QsciScintilla::keyPressEvent(&move);
+    const long caret = send(SCI_GETCURRENTPOS);
+    if (std::abs(caret - anchor) <= LargeSelectionBytes) {
+        send(SCI_SETSEL, anchor, caret);
+    } else {
+        send(SCI_SETSELECTION, caret, anchor);
+        send(SCI_SCROLLCARET);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection())
+            clipboard->setMimeData(new SelectionOnRequest(this), QClipboard::Selection);
+    }
+    event->accept();
+    return true;
 }
 
 void ScintillaEditBuffer::mouseReleaseEvent(QMouseEvent* event)

@@ -97,6 +97,7 @@ protected:
 
 private:
     void keepTextBoxKeys();
+    bool extendSelectionByKey(QKeyEvent* event);
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
 
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
