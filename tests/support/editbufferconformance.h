@@ -207,6 +207,57 @@ TYPED_TEST_P(EditBufferConformance, AFullHistoryUndoesEveryStepAndRedoesThem)
     EXPECT_FALSE(b.canRedo());
 }
 
+TYPED_TEST_P(EditBufferConformance, ReplaceAllReplacesEveryOccurrenceInOneUndoStep)
+{
+    const QString note = QString::fromUtf8("\xF0\x9D\x84\x9E");  // a surrogate pair
+    const struct {
+        QString text, find, with;
+        Qt::CaseSensitivity cs;
+        QString expected;
+        int count;
+    } rows[] = {
+        {"<b>a</b> <B>b</B>", "<b>", "<STRONG>", Qt::CaseInsensitive, "<STRONG>a</b> <STRONG>b</B>", 2},
+        {"<b>a</b> <B>b</B>", "<b>", "<i>", Qt::CaseSensitive, "<i>a</b> <B>b</B>", 1},
+        {"aaaa", "aa", "a", Qt::CaseSensitive, "aa", 2},                          // left to right, no overlap
+        {QString::fromUtf8("caf\xC3\xA9 CAF\xC3\x89"), QString::fromUtf8("caf\xC3\xA9"), "x", Qt::CaseInsensitive, "x x", 2},
+        {"a" + note + "b" + note, note, "\r\n", Qt::CaseSensitive, "a\r\nb\r\n", 2},
+        {"nothing here", "zebra", "x", Qt::CaseSensitive, "nothing here", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        this->b().setText(row.text);
+        this->b().setSelStart(3);
+        EXPECT_EQ(this->b().replaceAll(row.find, row.with, row.cs), row.count);
+        EXPECT_EQ(this->b().text(), row.expected);
+        if (row.count == 0) {
+            EXPECT_FALSE(this->b().canUndo());
+            continue;
+        }
+        const int lastEnd = int(row.expected.size() - (row.text.size() - row.text.lastIndexOf(row.find, -1, row.cs) - row.find.size()));
+        EXPECT_EQ(this->b().selStart(), lastEnd) << "behind the last replacement";
+        EXPECT_EQ(this->b().selLength(), 0);
+        this->b().undo();
+        EXPECT_EQ(this->b().text(), row.text) << "one undo step";
+        this->b().undo();
+        EXPECT_EQ(this->b().text(), row.expected);
+    }
+}
+
+// Occurrences across every place where a buffer may read its text in pieces.
+TYPED_TEST_P(EditBufferConformance, ReplaceAllOnALargeText)
+{
+    QString text;
+    while (text.size() < 3 * 1024 * 1024)
+        text += QString::fromUtf8("<P>caf\xC3\xA9 <b>bold</b> \xF0\x9D\x84\x9E and text</P>\r\n");
+    QString expected = text;
+    expected.replace("<b>", "<STRONG>", Qt::CaseInsensitive);
+    this->b().setText(text);
+    EXPECT_EQ(this->b().replaceAll("<B>", "<STRONG>", Qt::CaseInsensitive), text.count("<b>"));
+    EXPECT_TRUE(this->b().text() == expected);
+    this->b().undo();
+    EXPECT_TRUE(this->b().text() == text);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EditBufferConformance, TextAssignmentPutsTheCaretAtZero,
                             SelTextReplacesTheSelectionAndLeavesTheCaretBehind,
                             SelTextWithoutSelectionInsertsAtTheCaret, SelStartAndSelLengthClamp,
@@ -214,4 +265,5 @@ REGISTER_TYPED_TEST_SUITE_P(EditBufferConformance, TextAssignmentPutsTheCaretAtZ
                             UndoKeepsOneLevelThatASecondUndoReverts, SavePointTellsUnsavedChanges,
                             IndexOfFindsTheFirstOccurrenceFromAnOffset,
                             WrapSelectionActsAsSelTextOfTheThreeTogether,
-                            AFullHistoryUndoesEveryStepAndRedoesThem);
+                            AFullHistoryUndoesEveryStepAndRedoesThem,
+                            ReplaceAllReplacesEveryOccurrenceInOneUndoStep, ReplaceAllOnALargeText);

@@ -1,5 +1,7 @@
 #include "editbuffer.h"
 
+#include "search/replacedialog.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 #include <algorithm>
@@ -22,6 +24,17 @@ void EditBuffer::readTextUtf8(const Utf8Sink& sink) const
 void EditBuffer::wrapSelection(const QString& before, const QString& after)
 {
     setSelText(before + selText() + after);
+}
+
+int EditBuffer::replaceAll(const QString& find, const QString& with, Qt::CaseSensitivity cs)
+{
+    const ReplaceAllResult r = replaceEvery(text(), find, with, cs);
+    if (r.count == 0)
+        return 0;
+    setSelStart(r.first);
+    setSelLength(r.end - r.first);
+    setSelText(r.replaced);
+    return r.count;
 }
 
 int EditBuffer::indexOf(const QString& needle, int from, Qt::CaseSensitivity cs) const

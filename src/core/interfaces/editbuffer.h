@@ -48,6 +48,12 @@ public:
     // three together does; a buffer that can leaves the selected text where it is.
     virtual void wrapSelection(const QString& before, const QString& after);
 
+    // Replaces every occurrence of find, left to right and not overlapping, by with, as one
+    // undo step, and leaves the caret behind the last replacement (nothing selected).
+    // Returns how many were replaced; with none, nothing changes. The default replaces the
+    // stretch from the first occurrence to the end of the last through SelText.
+    virtual int replaceAll(const QString& find, const QString& with, Qt::CaseSensitivity cs);
+
     virtual bool canUndo() const = 0;
     virtual void undo() = 0;
 

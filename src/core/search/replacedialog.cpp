@@ -62,18 +62,13 @@ void ReplaceDialog::replaceAll(const QString& find, const QString& with)
     EditBuffer* box = textBox();
     if (!box || box->length() == 0)
         return;
-    const ReplaceAllResult r = replaceEvery(box->text(), find, with, caseSensitivity());
-    if (r.count == 0) {
+    const int count = box->replaceAll(find, with, caseSensitivity());
+    if (count == 0) {
         reportNotFound();
         return;
     }
-    // One edit from the first occurrence to the end of the last: one undo step, and the
-    // caret lands behind the last replacement.
-    box->setSelStart(r.first);
-    box->setSelLength(r.end - r.first);
-    box->setSelText(r.replaced);
     m_session.markActiveModified();
-    comments = QLocale(QLocale::English).toString(r.count) + QStringLiteral(" replaced.");
+    comments = QLocale(QLocale::English).toString(count) + QStringLiteral(" replaced.");
     emit changed();
 }
 

@@ -49,11 +49,14 @@ long bgr(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16)
 
 } // namespace
 
-HtmlHighlighter::HtmlHighlighter(QsciScintillaBase* editor) : QObject(editor), m_editor(editor)
+HtmlHighlighter::HtmlHighlighter(QsciScintillaBase* editor)
+    : QObject(editor), m_editor(editor), m_worker(editor, [this] { restyleGuesses(); })
 {
     connect(editor, &QsciScintillaBase::SCN_STYLENEEDED, this, &HtmlHighlighter::styleNeeded);
     connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int, int, int, int, int, int, int) { modified(position, type); });
+            [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+                modified(position, type, length);
+            });
     applyLook(editor->font());
 }
 
@@ -120,38 +123,52 @@ void HtmlHighlighter::styleNeeded(int position)
 
 void HtmlHighlighter::styleRange(long from, long to)
 {
-    long lexFrom = from;
-    HtmlLexer::State state;
-    auto cp = m_checkpoints.upper_bound(from);
-    if (cp != m_checkpoints.begin() && from - std::prev(cp)->first <= LookBackBytes) {
-        --cp;
-        lexFrom = cp->first;
-        state = cp->second;
-    } else {
+    auto [lexFrom, state] = m_worker.states().knownStateBefore(from);
+    const bool guess = !isKnown(from);
+    if (guess) {
         const long windowStart = std::max(0L, from - LookBackBytes);
         const auto* window = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, windowStart, from - windowStart));
         lexFrom = windowStart + long(HtmlLexer::restartPoint(window, from - windowStart));
+        state = {};
+        m_guessed[from] = std::max(to, m_guessed[from]);
     }
     const long count = to - lexFrom;
     const auto* bytes = reinterpret_cast<const char*>(send(Sci::SCI_GETRANGEPOINTER, lexFrom, count));
     m_styles.resize(size_t(count));
-    // In pieces that end at line ends, each leaving a checkpoint behind it.
-    long at = 0;
-    while (at < count) {
-        long pieceEnd = std::min(count, at + CheckpointBytes);
-        if (pieceEnd < count) {
-            const void* eol = std::memchr(bytes + pieceEnd, '\n', size_t(count - pieceEnd));
-            pieceEnd = eol ? long(static_cast<const char*>(eol) - bytes) + 1 : count;
-        }
-        state = HtmlLexer::lex(bytes + at, pieceEnd - at, state, m_styles.data() + at);
-        at = pieceEnd;
-        m_checkpoints[lexFrom + at] = state;
-    }
+    HtmlLexer::lex(bytes, count, state, m_styles.data());
     // Only the bytes asked for change: restyling others would make the control repaint
     // all of its window.
     send(Sci::SCI_STARTSTYLING, from, 0);
     send(Sci::SCI_SETSTYLINGEX, to - from, reinterpret_cast<long>(m_styles.data() + (from - lexFrom)));
     markStyled(from, to);
+}
+
+// A true state lies close before `from`, or the worker has got past it (a stretch with no
+// line end leaves no checkpoint in it).
+bool HtmlHighlighter::isKnown(long from) const
+{
+    const auto& states = m_worker.states();
+    return from - states.knownStateBefore(from).first <= LookBackBytes || from <= states.lexedTo();
+}
+
+void HtmlHighlighter::restyleGuesses()
+{
+    bool restyled = false;
+    for (auto it = m_guessed.begin(); it != m_guessed.end();) {
+        const auto [from, to] = *it;
+        if (!isKnown(from)) {
+            ++it;
+            continue;
+        }
+        it = m_guessed.erase(it);
+        // The control repaints only the bytes whose style changes.
+        styleRange(from, to);
+        restyled = true;
+    }
+    if (restyled)
+        send(Sci::SCI_STARTSTYLING, firstGap(), 0);
+    if (m_worker.settled())
+        emit settled();
 }
 
 void HtmlHighlighter::markStyled(long from, long to)
@@ -170,19 +187,23 @@ void HtmlHighlighter::markStyled(long from, long to)
     m_styled.emplace(from, to);
 }
 
-void HtmlHighlighter::modified(int position, int type)
+void HtmlHighlighter::modified(int position, int type, int length)
 {
     if (!(type & noticesNeeded()))
         return;
+    if (type & Sci::SC_MOD_BEFOREINSERT)
+        m_worker.edited(position, 0, length);
+    else
+        m_worker.edited(position, length, 0);
     // What follows the edit may lex differently now; the line it is on, too (an entity or
     // a comment's opening reads a little ahead).
     const long from = send(Sci::SCI_POSITIONFROMLINE, send(Sci::SCI_LINEFROMPOSITION, position));
-    m_checkpoints.erase(m_checkpoints.upper_bound(from), m_checkpoints.end());
-    auto it = m_styled.lower_bound(from);
-    m_styled.erase(it, m_styled.end());
-    if (!m_styled.empty()) {
-        auto last = std::prev(m_styled.end());
-        if (last->second > from)
-            last->second = from;
+    for (auto* ranges : {&m_styled, &m_guessed}) {
+        ranges->erase(ranges->lower_bound(from), ranges->end());
+        if (!ranges->empty()) {
+            auto last = std::prev(ranges->end());
+            if (last->second > from)
+                last->second = from;
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "masterform.h"
 
+#include "longlinestrip.h"
 #include "mdistacking.h"
 #include "scintillaeditbuffer.h"
 
@@ -22,6 +23,8 @@ Masterform::Masterform(Session& session, QWidget* parent)
     m_textbox->setObjectName("Textbox");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new LongLineStrip(m_textbox, this));
     layout->addWidget(m_textbox);
     setFocusProxy(m_textbox);
     if (m_session.HighlightEnabled != 0)

@@ -6,6 +6,8 @@
 #include "tagaids/tagmarks.h"
 #include "tagaids/tagtypingaids.h"
 
+#include "documents/longlines.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <QClipboard>
@@ -49,6 +51,10 @@ ScintillaEditBuffer::ScintillaEditBuffer(QWidget* parent) : QsciScintilla(parent
     setUtf8(true);
     setEolMode(EolWindows);
     setWrapMode(WrapWord);
+    // setWrapMode makes the control keep the layout of every line it ever laid out, and it
+    // walks all of them on every edit (a millisecond per key on a 50 MB page): the lines
+    // of one page are enough.
+    send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
     send(SCI_SETHSCROLLBAR, 0);
     send(SCI_SETVSCROLLBAR, 1);
     setMarginWidth(0, 0);
@@ -208,22 +214,49 @@ void ScintillaEditBuffer::setTextUtf8(qsizetype totalBytes, const Utf8Source& so
         m_wrapMode = send(SCI_GETWRAPMODE);
     send(SCI_SETWRAPMODE, SC_WRAP_NONE);
     send(SCI_SETUNDOCOLLECTION, 0);
+    send(SCI_SETREADONLY, 0);
     send(SCI_CLEARALL);
     // The buffer is reserved once, with room to type: growing it while the pieces arrive
     // would copy the text again and again.
     send(SCI_ALLOCATE, totalBytes + std::max<qsizetype>(64 * 1024, totalBytes / 64));
     qsizetype inserted = 0;
-    source([this, &inserted](const char* data, qsizetype size) {
+    LongLines::LongestLine longest;
+    source([this, &inserted, &longest](const char* data, qsizetype size) {
         send(SCI_APPENDTEXT, size, reinterpret_cast<long>(data));
+        longest.feed(data, size);
         inserted += size;
     });
     send(SCI_SETUNDOCOLLECTION, 1);
-    m_unwrappedForSize = inserted > LargeTextBytes;
+    // Wrapping a very long line lays it out whole as well.
+    m_heldLineBytes = LongLines::holdsKeys(longest.bytes()) ? longest.bytes() : 0;
+    m_unwrappedForSize = inserted > LargeTextBytes || m_heldLineBytes > 0;
     send(SCI_SETWRAPMODE, m_unwrappedForSize ? long(SC_WRAP_NONE) : m_wrapMode);
     send(SCI_SETHSCROLLBAR, m_unwrappedForSize ? 1 : 0);
     send(SCI_EMPTYUNDOBUFFER);
     send(SCI_GOTOPOS, 0);
     m_lastActionWasUndo = false;
+    send(SCI_SETREADONLY, m_heldLineBytes > 0);
+    emit keysHeldChanged();
+}
+
+void ScintillaEditBuffer::editAnyway()
+{
+    m_heldLineBytes = 0;
+    send(SCI_SETREADONLY, 0);
+    emit keysHeldChanged();
+}
+
+// The commands change the text while the keys are held: the user asked for each of them.
+ScintillaEditBuffer::Writable::Writable(ScintillaEditBuffer* box) : m_box(box), m_readOnly(box->send(SCI_GETREADONLY) != 0)
+{
+    if (m_readOnly)
+        m_box->send(SCI_SETREADONLY, 0);
+}
+
+ScintillaEditBuffer::Writable::~Writable()
+{
+    if (m_readOnly)
+        m_box->send(SCI_SETREADONLY, 1);
 }
 
 void ScintillaEditBuffer::readTextUtf8(const Utf8Sink& sink) const
@@ -409,6 +442,7 @@ void ScintillaEditBuffer::setSelText(const QString& text)
     const long anchor = send(SCI_GETANCHOR);
     const long position = send(SCI_GETCURRENTPOS);
     const quint64 changesBefore = m_textChanges;
+    const Writable writable(this);
     const QByteArray utf8 = text.toUtf8();
     const long from = send(SCI_GETSELECTIONSTART);
     const long to = send(SCI_GETSELECTIONEND);
@@ -449,6 +483,7 @@ void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& af
     const long anchor = send(SCI_GETANCHOR);
     const long position = send(SCI_GETCURRENTPOS);
     const quint64 changesBefore = m_textChanges;
+    const Writable writable(this);
     const QByteArray head = before.toUtf8();
     const QByteArray tail = after.toUtf8();
     const long from = send(SCI_GETSELECTIONSTART);
@@ -465,21 +500,35 @@ void ScintillaEditBuffer::wrapSelection(const QString& before, const QString& af
 
 // After an undo the control can redo it until the text changes again, which drops the redo
 // step: so the last action was the undo exactly while the redo step is still there.
-bool ScintillaEditBuffer::lastActionWasUndo() const { return m_lastActionWasUndo && send(SCI_CANREDO) != 0; }
+// (The control answers no to both while it is read-only: the keys are held, not the commands.)
+bool ScintillaEditBuffer::lastActionWasUndo() const
+{
+    const Writable writable(const_cast<ScintillaEditBuffer*>(this));
+    return m_lastActionWasUndo && send(SCI_CANREDO) != 0;
+}
 
 bool ScintillaEditBuffer::canUndo() const
 {
+    const Writable writable(const_cast<ScintillaEditBuffer*>(this));
     if (m_fullUndo)
         return send(SCI_CANUNDO) != 0;
     return lastActionWasUndo() ? send(SCI_CANREDO) != 0 : send(SCI_CANUNDO) != 0;
 }
 
-bool ScintillaEditBuffer::canRedo() const { return m_fullUndo && send(SCI_CANREDO) != 0; }
+bool ScintillaEditBuffer::canRedo() const
+{
+    if (!m_fullUndo)
+        return false;
+    // The control answers no while read-only (a page with its keys held).
+    const Writable writable(const_cast<ScintillaEditBuffer*>(this));
+    return send(SCI_CANREDO) != 0;
+}
 
 void ScintillaEditBuffer::redo()
 {
     if (!canRedo())
         return;
+    const Writable writable(this);
     const bool command = m_commandEdit && m_commandEdit->changes == m_textChanges;
     send(SCI_REDO);
     if (command) {
@@ -494,6 +543,7 @@ void ScintillaEditBuffer::undo()
         return;
     const bool redo = !m_fullUndo && lastActionWasUndo();
     const bool command = m_commandEdit && m_commandEdit->changes == m_textChanges;
+    const Writable writable(this);
     send(redo ? SCI_REDO : SCI_UNDO);
     m_lastActionWasUndo = !redo;
     if (command) {
@@ -538,6 +588,14 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
                 return;
             }
     }
+    if (extendSelectionByKey(event))
+        return;
+    if (m_heldLineBytes > 0 && (character || deleteKey)) {
+        // Refused here: even refused by the read-only control, the key costs a layout of
+        // the whole long line.
+        event->accept();
+        return;
+    }
     // With a full undo history, Ctrl+Y and Ctrl+Shift+Z step forward again.
     if (m_fullUndo
         && (((event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && event->key() == Qt::Key_Y)
@@ -556,6 +614,38 @@ void ScintillaEditBuffer::keyPressEvent(QKeyEvent* event)
         QsciScintilla::keyPressEvent(event);
     if (character || deleteKey)
         emit characterKeyTyped();
+}
+
+// Shift with a caret key extends the selection. The control would hand the X11 primary
+// selection a copy of the whole selection after each such key (0.4 s and 300 MB for Ctrl+Shift+End
+// on a 50 MB page): the caret moves from an empty selection instead, and the selection is set
+// without a copy, its text given to the primary selection only when another program asks.
+bool ScintillaEditBuffer::extendSelectionByKey(QKeyEvent* event)
+{
+    static const int caretKeys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                                    Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!(modifiers & Qt::ShiftModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        || std::find(std::begin(caretKeys), std::end(caretKeys), event->key()) == std::end(caretKeys)
+        || send(SCI_GETSELECTIONS) != 1 || send(SCI_GETSELECTIONMODE) != SC_SEL_STREAM)
+        return false;
+    const long anchor = send(SCI_GETANCHOR);
+    send(SCI_SETEMPTYSELECTION, send(SCI_GETCURRENTPOS));
+    QKeyEvent move(event->type(), event->key(), modifiers & ~Qt::ShiftModifier, event->text(),
+                   event->isAutoRepeat(), ushort(event->count()));
+    QsciScintilla::keyPressEvent(&move);
+    const long caret = send(SCI_GETCURRENTPOS);
+    if (std::abs(caret - anchor) <= LargeSelectionBytes) {
+        send(SCI_SETSEL, anchor, caret);
+    } else {
+        send(SCI_SETSELECTION, caret, anchor);
+        send(SCI_SCROLLCARET);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (clipboard->supportsSelection())
+            clipboard->setMimeData(new SelectionOnRequest(this), QClipboard::Selection);
+    }
+    event->accept();
+    return true;
 }
 
 void ScintillaEditBuffer::mouseReleaseEvent(QMouseEvent* event)

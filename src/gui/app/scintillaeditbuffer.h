@@ -34,6 +34,11 @@ public:
     void foldAll() override;
     void unfoldAll() override;
     ElementFolding* folding() const { return m_folding; }
+    HtmlHighlighter* highlighter() const { return m_highlighter; }
+    // A page with a line too long to edit at the speed of typing opens with the keys held
+    // (the control read-only; commands still edit); the length of that line, or 0.
+    qsizetype heldLineBytes() const { return m_heldLineBytes; }
+    void editAnyway();
     // The document font for the text and every colour of the highlighting.
     void setFont(const QFont& font);
 
@@ -55,6 +60,8 @@ public:
     void setSelText(const QString& text) override;
 
     void wrapSelection(const QString& before, const QString& after) override;
+    // In place: one edit of the control per occurrence, all in one undo action.
+    int replaceAll(const QString& find, const QString& with, Qt::CaseSensitivity cs) override;
 
     bool canUndo() const override;
     void undo() override;
@@ -96,6 +103,8 @@ signals:
     // Ctrl+Z, Ctrl+X, Ctrl+C or Ctrl+V reached the text box: its Edit-menu entry was off,
     // since an enabled entry's shortcut takes the key first. The text box acts on it itself.
     void editKeyPressed(EditKey key);
+    // The keys were held for a long line, or let go.
+    void keysHeldChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -107,6 +116,7 @@ protected:
 
 private:
     void keepTextBoxKeys();
+    bool extendSelectionByKey(QKeyEvent* event);
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
 
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.
@@ -130,6 +140,19 @@ private:
     // page: a text over LargeTextBytes is shown unwrapped, with a horizontal scroll bar.
     static constexpr int LargeTextBytes = 2 << 20;
     bool m_unwrappedForSize = false;
+    qsizetype m_heldLineBytes = 0;
+    // Lets the control's text change while the keys are held.
+    class Writable {
+    public:
+        explicit Writable(ScintillaEditBuffer* box);
+        ~Writable();
+        Writable(const Writable&) = delete;
+        Writable& operator=(const Writable&) = delete;
+
+    private:
+        ScintillaEditBuffer* m_box;
+        bool m_readOnly;
+    };
     HtmlHighlighter* m_highlighter = nullptr;
     TagMarks* m_tagMarks = nullptr;
     TagTypingAids* m_tagTyping = nullptr;
