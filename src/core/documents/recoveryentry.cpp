@@ -21,11 +21,12 @@ QByteArray line(const char* key, const QByteArray& value)
 // read as UTF-8, the journal's own text.
 FileFormat::Encoding encodingOf(const QByteArray& name, FileFormat& format)
 {
-    const std::optional<FileFormat> f = Charsets::formatForCharsetName(name);
+    // The last line that names an encoding decides, known or not.
+    std::optional<FileFormat> f = Charsets::formatForCharsetName(name);
     if (!f)
-        return FileFormat::Encoding::Utf8;
-    format.charset = f->charset;
-    return f->encoding;
+        f = Charsets::formatForCharsetName("utf-8");
+    format.charset = f ? f->charset : QByteArray();
+    return f ? f->encoding : FileFormat::Encoding::Utf8;
 }
 
 void setError(QString* error, const QString& text)

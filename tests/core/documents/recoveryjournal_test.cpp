@@ -51,6 +51,20 @@ TEST(RecoveryFormat, EntriesRoundTripAnyNameAndFormatAndRefuseDamagedText)
     EXPECT_FALSE(RecoveryFormat::parse(bytes.left(40)));
 }
 
+TEST(RecoveryFormat, TheLastEncodingLineDecidesEvenWhenItIsUnknown)
+{
+    // A known charset, then one this version does not know: read as UTF-8, and written back
+    // so that it reads the same again.
+    const QByteArray bytes = "Tagloom recovery 1\ncaption: page.htm\nencoding: windows-1258\n"
+                             "encoding: windows-0626\nline-ends: lf\ntext-bytes: 3\n\nabc";
+    const std::optional<RecoveryEntry> e = RecoveryFormat::parse(bytes);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->format.encoding, FileFormat::Encoding::Utf8);
+    const std::optional<RecoveryEntry> again = RecoveryFormat::parse(RecoveryFormat::serialize(*e));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->format, e->format);
+}
+
 struct Journal : ::testing::Test {
     std::unique_ptr<TestSession> t = std::make_unique<TestSession>();
     QTemporaryDir data;
