@@ -76,6 +76,9 @@ SiteWorkspace::SiteWorkspace(Session& session, MainWindow& window)
     connect(m_sitePanel, &SitePanel::fileActivated, this, &SiteWorkspace::openSiteFile);
     connect(m_linkPanel, &LinkResultsPanel::problemActivated, this, &SiteWorkspace::openProblem);
     connect(&session, &Session::activeDocumentChanged, this, &SiteWorkspace::followActivePage);
+    // A page is activated before its file is read into it (Open, the command line), and Save
+    // As names it anew: the main window's title follows the front page's file name.
+    connect(&m_window, &QWidget::windowTitleChanged, this, &SiteWorkspace::followActivePage);
     m_sitePanel->setFolder(site.siteFolder());
     updateUndoEntry();
 }

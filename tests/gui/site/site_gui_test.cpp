@@ -212,3 +212,16 @@ TEST_F(SiteGui, ThePanelsVisibilityIsRemembered)
 }
 
 } // namespace
+
+TEST_F(SiteGui, WithNoFolderChosenThePanelFollowsThePageOpenedInFront)
+{
+    write(path("index.htm"), "<P>home</P>\r\n");
+    t->s().commands().run("mnuSitePanel");
+    SitePanel* panel = work->sitePanel();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->folder(), QString());
+    // The window is activated before the file is read into it.
+    openFromCommandLine(t->s(), path("index.htm"));
+    settle();
+    EXPECT_EQ(panel->folder(), QFileInfo(site.path()).absoluteFilePath());
+}
