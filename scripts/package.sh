@@ -105,8 +105,10 @@ as_user xdg-mime default tagloom.desktop text/html
 # Waits for the main window showing the page; prints its window id.
 wait_for_page() {
   local id
-  id=$(DISPLAY=$display timeout 30 xdotool search --sync --name "^Tagloom v.* - \[$home/pages/page.htm\]$" | head -1) || {
-    echo "FAIL: no editor window showing $home/pages/page.htm" >&2; return 1; }
+  id=$(DISPLAY=$display timeout 90 xdotool search --sync --name "^Tagloom v.* - \[$home/pages/page.htm\]$" | head -1) || {
+    echo "FAIL: no editor window showing $home/pages/page.htm; the windows there:" >&2
+    DISPLAY=$display xdotool search --name . getwindowname %@ >&2 2>/dev/null || true
+    return 1; }
   echo "$id"
 }
 close_editor() {
