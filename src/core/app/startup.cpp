@@ -66,5 +66,5 @@ void runStartup(Session& s, const QString& executablePath)
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");
 
     s.ActiveDocument = 0;
-    s.DocumentModified.fill(0);
+    s.clearModifiedFlags();
 }
