@@ -1,5 +1,7 @@
 #include "subsystems.h"
 
+#include "app/session.h"
+
 #include "app/quicktags.h"
 #include "app/tooltipmodel.h"
 #include "app/windowcommands.h"
@@ -69,7 +71,9 @@ DocumentsState& Subsystems::documents()
 
 RecoveryJournal& Subsystems::recoveryJournal()
 {
-    return made(m_recoveryJournal, m_session);
+    if (!m_recoveryJournal)
+        m_recoveryJournal = std::make_unique<RecoveryJournal>(m_session.table());
+    return *m_recoveryJournal;
 }
 
 RecoveryForm& Subsystems::recoveryForm()
