@@ -13,6 +13,7 @@
 #include "dialogs/dialogsenvironment.h"
 #include "dialogs/graphicdialog.h"
 #include "documents/documentsstate.h"
+#include "documents/filewatcher.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
 #include "external/automation.h"
@@ -67,6 +68,13 @@ EditorFontDialog& Subsystems::editorFontDialog()
 DocumentsState& Subsystems::documents()
 {
     return made(m_documents, m_session);
+}
+
+FileWatcher& Subsystems::fileWatcher()
+{
+    if (!m_fileWatcher)
+        m_fileWatcher = std::make_unique<FileWatcher>(m_session);
+    return *m_fileWatcher;
 }
 
 RecoveryJournal& Subsystems::recoveryJournal()

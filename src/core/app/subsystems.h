@@ -27,6 +27,7 @@ struct SpellerState;
 class AutomationRegistry;
 namespace WrapWithTag { class History; }
 class SiteState;
+class FileWatcher;
 
 // The state each subsystem keeps for one run, owned by the session and made on first use.
 // One accessor per subsystem state, grouped by subsystem, so a reader sees by name which
@@ -42,6 +43,7 @@ public:
     EditorFontDialog& editorFontDialog();
     // documents
     DocumentsState& documents();
+    FileWatcher& fileWatcher();
     RecoveryJournal& recoveryJournal();
     RecoveryForm& recoveryForm();
     // markup
@@ -97,4 +99,5 @@ private:
     std::unique_ptr<AutomationRegistry> m_automation;
     std::unique_ptr<WrapWithTag::History> m_wrapTagHistory;
     std::unique_ptr<SiteState> m_site;
+    std::unique_ptr<FileWatcher> m_fileWatcher;
 };

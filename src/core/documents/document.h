@@ -43,6 +43,10 @@ public:
     // matches it was changed by another program.
     const FileStamp& diskStamp() const { return m_diskStamp; }
     void setDiskStamp(const FileStamp& stamp) { m_diskStamp = stamp; }
+    // The file as the watcher last looked at it and dealt with it (reloaded, or the user chose
+    // to keep the window's text): it reacts only to a file that differs from this.
+    const FileStamp& seenStamp() const { return m_seenStamp; }
+    void setSeenStamp(const FileStamp& stamp) { m_seenStamp = stamp; }
 
 private:
     int m_index;
@@ -52,4 +56,5 @@ private:
     EncodingDecision m_decision;
     FileIdentity m_identity;
     FileStamp m_diskStamp;
+    FileStamp m_seenStamp;
 };

@@ -11,6 +11,7 @@ FileStamp FileStamp::of(const QString& path)
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return stamp;
     stamp.exists = true;
+    stamp.regularFile = S_ISREG(st.st_mode);
     stamp.size = qint64(st.st_size);
     stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec);
     stamp.inode = quint64(st.st_ino);

@@ -8,6 +8,7 @@
 struct FileStamp {
     bool known = false; // taken (an untitled page has none)
     bool exists = false;
+    bool regularFile = false; // not a folder, device or pipe
     qint64 size = 0;
     qint64 modifiedNs = 0;
     quint64 inode = 0;
