@@ -349,7 +349,7 @@ void runOpenCommand(Session& s)
     // With the preference on, the dialog starts in the folder of the page in front.
     QString pageFolder;
     if (s.DialogsInPageFolder != 0)
-        if (DocumentWindow* front = s.activeDocument(); front && !front->dialogcontrol().FileName.isEmpty())
+        if (DocumentWindow* front = s.openDocument(s.ActiveDocument); front && !front->dialogcontrol().FileName.isEmpty())
             pageFolder = DocumentFile::folderOf(front->dialogcontrol().FileName);
     prepareWindow(s);
     DocumentWindow* window = s.activeDocument();
