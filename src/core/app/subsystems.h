@@ -29,7 +29,8 @@ namespace WrapWithTag { class History; }
 class SiteState;
 class FileWatcher;
 
-// The state each subsystem keeps for one run, owned by the session and made on first use.
+// The state each subsystem keeps for one run, owned by the session and made on first use,
+// each from what it names in its constructor.
 // One accessor per subsystem state, grouped by subsystem, so a reader sees by name which
 // state a command reaches.
 class Subsystems {

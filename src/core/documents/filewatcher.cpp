@@ -6,8 +6,6 @@
 #include "documenttable.h"
 #include "fileidentity.h"
 
-#include "app/session.h"
-#include "app/subsystems.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
@@ -25,7 +23,9 @@ struct FileWatcher::Inbox {
     bool abandoned = false;
 };
 
-FileWatcher::FileWatcher(Session& session, int settleMs) : m_session(session)
+FileWatcher::FileWatcher(DocumentTable& table, Shell& shell, DocumentsState& documents, const QString& title,
+                         int settleMs)
+    : m_table(table), m_shell(shell), m_documents(documents), m_title(title)
 {
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleMs);
@@ -34,7 +34,13 @@ FileWatcher::FileWatcher(Session& session, int settleMs) : m_session(session)
     // only seen through its folder once its own watch has gone with the old file.
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { m_settle.start(); });
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] { m_settle.start(); });
-    connect(&session.table(), &DocumentTable::closed, this, &FileWatcher::documentClosed);
+    connect(&table, &DocumentTable::closed, this, &FileWatcher::documentClosed);
+}
+
+// The modified flag of its cell, or text that differs from its save point.
+bool FileWatcher::hasUnsavedChanges(const Document& document) const
+{
+    return m_table.isModified(document.index()) || document.hasUnsavedChanges();
 }
 
 FileWatcher::~FileWatcher()
@@ -136,7 +142,7 @@ void FileWatcher::lookedAt(const std::vector<Probe>& probes)
         // The document may have closed or been saved under another name meanwhile.
         if (m_paths.value(p.documentId) != p.path)
             continue;
-        const std::vector<Document*> open = m_session.table().documents();
+        const std::vector<Document*> open = m_table.documents();
         const auto it = std::find_if(open.begin(), open.end(), [&](const Document* d) { return d->id() == p.documentId; });
         if (it != open.end() && (*it)->fileName() == p.path)
             react(**it, p.stamp);
@@ -157,13 +163,13 @@ void FileWatcher::react(Document& document, const FileStamp& now)
         return;
     if (!now.exists) {
         document.setSeenStamp(now);
-        m_session.setModified(document.index(), true);
+        m_table.setModified(document.index(), true);
         emit notice(QStringLiteral("The file %1 was deleted or moved by another program. The window keeps its text, "
                                    "which is not saved.")
                         .arg(path));
         return;
     }
-    if (!m_session.hasUnsavedChanges(document.index())) {
+    if (!hasUnsavedChanges(document)) {
         if (reload(document))
             emit notice(QStringLiteral("The file %1 was changed by another program and has been read again.").arg(path));
         return;
@@ -171,11 +177,10 @@ void FileWatcher::react(Document& document, const FileStamp& now)
     const int index = document.index();
     const quint64 id = document.id();
     m_asking = true;
-    const int answer = m_session.shell().msgBox(reloadQuestion(path), Msg::YesNo + Msg::Question,
-                                                m_session.ApplicationTitle);
+    const int answer = m_shell.msgBox(reloadQuestion(path), Msg::YesNo + Msg::Question, m_title);
     m_asking = false;
     // The window may have closed while the question was open.
-    const Document* still = m_session.table().at(index);
+    const Document* still = m_table.at(index);
     if (!still || still->id() != id)
         return;
     if (answer == Msg::Yes) {
@@ -186,19 +191,19 @@ void FileWatcher::react(Document& document, const FileStamp& now)
     // The window's text stays, differing from the file: unsaved, and Save asks before it
     // writes over the other program's version.
     document.setSeenStamp(FileStamp::of(path));
-    m_session.setModified(document.index(), true);
+    m_table.setModified(document.index(), true);
 }
 
 bool FileWatcher::reload(Document& document)
 {
     const QString path = document.fileName();
-    DocumentsState& state = m_session.subsystems().documents();
+    DocumentsState& state = m_documents;
     // Taken before the read: a change during it differs from this and is looked at again.
     const FileStamp before = FileStamp::of(path);
     const DocumentFile::ReadResult read = DocumentFile::read(path, state.maxOpenBytes, state.guesser);
     if (!read.ok) {
         document.setSeenStamp(before);
-        m_session.setModified(document.index(), true);
+        m_table.setModified(document.index(), true);
         emit notice(read.error);
         return false;
     }
@@ -214,12 +219,12 @@ bool FileWatcher::reload(Document& document)
     if (!transferred) {
         // Part of the file could not be read: what is shown is not the file, so it is unsaved.
         document.setSeenStamp(before);
-        m_session.setModified(document.index(), true);
+        m_table.setModified(document.index(), true);
         emit notice(QStringLiteral("The file %1 could not be read again in full: %2").arg(path, read.file->errorString()));
         return false;
     }
     text.setSavePoint();
-    m_session.setModified(document.index(), false);
+    m_table.setModified(document.index(), false);
     state.setDecision(document.index(), read.decision);
     document.setIdentity(FileIdentity::of(path));
     document.setDiskStamp(before);

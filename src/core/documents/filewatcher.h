@@ -11,7 +11,9 @@
 #include <vector>
 
 class Document;
-class Session;
+class DocumentTable;
+class DocumentsState;
+class Shell;
 
 // Watches the file of each open page for changes made by other programs. A file that changed
 // is read again in place when its window has nothing unsaved (caret and scroll kept); with
@@ -27,7 +29,10 @@ class FileWatcher : public QObject {
 public:
     static constexpr int SettleMs = 150;
 
-    explicit FileWatcher(Session& session, int settleMs = SettleMs);
+    // Questions go through the shell under title; a file read again takes the documents'
+    // limits and encoding guesser, and shows its encoding through them.
+    FileWatcher(DocumentTable& table, Shell& shell, DocumentsState& documents, const QString& title,
+                int settleMs = SettleMs);
     ~FileWatcher() override;
 
     // The document's file was just read or written: that state of it is Tagloom's own, and the
@@ -62,7 +67,12 @@ private:
     void react(Document& document, const FileStamp& now);
     bool reload(Document& document);
 
-    Session& m_session;
+    bool hasUnsavedChanges(const Document& document) const;
+
+    DocumentTable& m_table;
+    Shell& m_shell;
+    DocumentsState& m_documents;
+    QString m_title;
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     QHash<quint64, QString> m_paths; // the watched path of each document, by id
