@@ -217,7 +217,7 @@ bool FileWatcher::reload(Document& document)
     text.setSelLength(selection);
     document.window().setFirstVisibleLine(firstLine);
     if (!transferred) {
-        // Part of the file could not be read: what is shown is not the file, so it is unsaved.
+        // The file could not be read to its end: what is shown is not the file, so it is unsaved.
         document.setSeenStamp(before);
         m_table.setModified(document.index(), true);
         emit notice(QStringLiteral("The file %1 could not be read again in full: %2").arg(path, read.file->errorString()));
