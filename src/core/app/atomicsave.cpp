@@ -58,7 +58,7 @@ bool AtomicSave::fail()
     return false;
 }
 
-bool AtomicSave::open()
+bool AtomicSave::begin()
 {
     const QByteArray target = QFile::encodeName(m_target);
     if (m_mode == Mode::InPlace) {

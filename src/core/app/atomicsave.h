@@ -17,7 +17,8 @@ public:
     explicit AtomicSave(const QString& path, Mode mode = Mode::Document);
     ~AtomicSave() override;
 
-    bool open();
+    // Makes the temporary file (or, in place, opens the file) and opens the device for writing.
+    bool begin();
     bool commit();
     void cancel();
     // Why the last step failed, in the system's words.

@@ -10,7 +10,7 @@
 #include "interfaces/tooltipcontrol.h"
 
 Session::Session(Shell& shell, SettingsStore& settings)
-    : m_shell(shell), m_settings(settings), m_documents(1, nullptr),
+    : m_shell(shell), m_settings(settings),
       m_subsystems(std::make_unique<Subsystems>(*this))
 {
 }
@@ -19,9 +19,8 @@ Session::~Session() = default;
 
 DocumentWindow* Session::openDocument(int index) const
 {
-    if (index < 0 || index >= documentCount())
-        return nullptr;
-    return m_documents[index];
+    Document* d = m_table.at(index);
+    return d ? &d->window() : nullptr;
 }
 
 DocumentWindow* Session::openFreshWindow(int index, const QString& caption)
@@ -29,13 +28,13 @@ DocumentWindow* Session::openFreshWindow(int index, const QString& caption)
     DocumentWindow* window = m_shell.createDocumentWindow();
     if (!window)
         return nullptr;
-    m_documents[index] = window;
     window->setTag(QString::number(index));
     window->dialogcontrol().FileName.clear();
     window->textbox().setFullUndoHistory(FullUndoHistory != 0);
     if (!OpenDialogDirectory.isEmpty())
         window->dialogcontrol().InitDir = OpenDialogDirectory;
     window->setCaption(caption);
+    m_table.open(index, *window);
     emit documentTableChanged();
     return window;
 }
@@ -44,9 +43,8 @@ DocumentWindow* Session::Documents(int index)
 {
     if (index < 0 || index >= MaxDocuments)
         return nullptr;
-    if (index >= documentCount())
-        m_documents.resize(index + 1, nullptr);
-    if (DocumentWindow* w = m_documents[index])
+    m_table.reserveCells(index + 1);
+    if (DocumentWindow* w = openDocument(index))
         return w;
     return openFreshWindow(index, QStringLiteral("Untitled"));
 }
@@ -68,9 +66,9 @@ int Session::appendDocument(const QString& caption)
                        Msg::OkOnly + Msg::Exclamation, ApplicationTitle);
         return -1;
     }
-    m_documents.push_back(nullptr);
+    m_table.appendCell();
     if (!openFreshWindow(n, caption)) {
-        m_documents.pop_back();
+        m_table.dropLastCell();
         return -1;
     }
     // The window's activation has been handled once its Tag is set.
@@ -83,37 +81,39 @@ int Session::appendDocument(const QString& caption)
 std::vector<DocumentWindow*> Session::openDocuments() const
 {
     std::vector<DocumentWindow*> open;
-    for (DocumentWindow* w : m_documents)
-        if (w)
-            open.push_back(w);
+    for (Document* d : m_table.documents())
+        open.push_back(&d->window());
     return open;
 }
 
 int Session::indexOf(const DocumentWindow* window) const
 {
-    for (int i = 0; i < documentCount(); ++i)
-        if (m_documents[i] == window)
-            return i;
-    return -1;
+    const Document* d = m_table.of(window);
+    return d ? d->index() : -1;
 }
 
 void Session::setModified(int index, bool modified)
 {
-    if (index >= 0 && index < MaxDocuments)
-        DocumentModified[index] = modified ? 1 : 0;
+    m_table.setModified(index, modified);
 }
 
 bool Session::isModified(int index) const
 {
-    return index >= 0 && index < MaxDocuments && DocumentModified[index] == 1;
+    return m_table.isModified(index);
+}
+
+void Session::clearModifiedFlags()
+{
+    for (int i = 0; i < m_table.cellCount(); ++i)
+        m_table.setModified(i, false);
 }
 
 bool Session::hasUnsavedChanges(int index) const
 {
     if (isModified(index))
         return true;
-    DocumentWindow* w = openDocument(index);
-    return w && w->textbox().isModifiedSinceSavePoint();
+    const Document* d = m_table.at(index);
+    return d && d->hasUnsavedChanges();
 }
 
 void Session::documentActivated(const DocumentWindow& window)
@@ -121,6 +121,8 @@ void Session::documentActivated(const DocumentWindow& window)
     bool ok = false;
     const int index = window.tag().toShort(&ok);
     ActiveDocument = ok ? qint16(index) : qint16(0);
+    if (Document* d = m_table.of(&window))
+        m_table.activate(*d);
     emit activeDocumentChanged(ActiveDocument);
 }
 
@@ -147,7 +149,7 @@ void Session::documentClosed(const DocumentWindow& window)
     const int index = indexOf(&window);
     if (index < 0)
         return;
-    m_documents[index] = nullptr;
+    m_table.close(index);
     emit documentTableChanged();
 }
 

@@ -2,11 +2,11 @@
 
 #include "commandregistry.h"
 #include "controlstates.h"
+#include "documents/documenttable.h"
 #include "interfaces/documentwindow.h"
 
 #include <QObject>
 #include <QString>
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -64,18 +64,35 @@ public:
     qint16 TipLeft = 0;
 
     // ---- the document table -----------------------------------------------------------
+    // The open pages; each page's own state lives in its Document there.
+    DocumentTable& table() { return m_table; }
+    const DocumentTable& table() const { return m_table; }
+
     qint16 ActiveDocument = 0;
-    std::array<qint16, MaxDocuments> DocumentModified{};
+    // The modified flag of each cell, read as 1 or 0 (0 for an empty cell); setModified
+    // writes it into the cell's Document.
+    class ModifiedFlags {
+    public:
+        explicit ModifiedFlags(const Session& session) : m_session(session) {}
+        qint16 operator[](int index) const { return m_session.isModified(index) ? 1 : 0; }
+    private:
+        const Session& m_session;
+    };
+    const ModifiedFlags DocumentModified{*this};
 
     // Number of cells of `Documents`.
-    int documentCount() const { return int(m_documents.size()); }
-    // The open window of a cell, or null when the cell refers to nothing or a closed window.
+    int documentCount() const { return m_table.cellCount(); }
+    // The open window of a cell, or null when the cell is empty. Never opens one: code that
+    // only reads the table calls this (or the table) rather than Documents.
     DocumentWindow* openDocument(int index) const;
-    // `Documents`(index): reaching a cell opens a fresh window there when it has none.
-    // Null only when no window can be opened (index outside 0..999).
+    // `Documents`(index): reaching an empty cell OPENS A FRESH WINDOW there, as the commands
+    // that write into the active document expect. Null only when no window can be opened
+    // (index outside 0..999).
     DocumentWindow* Documents(int index);
-    // `Documents`(`ActiveDocument`).
+    // `Documents`(`ActiveDocument`), opening a window when the cell is empty.
     DocumentWindow* activeDocument() { return Documents(ActiveDocument); }
+    // The active cell's Document, or null; never opens a window.
+    Document* activeDocumentEntry() const { return m_table.at(ActiveDocument); }
     // The active document's text through the table; null only when no window can be opened.
     EditBuffer* activeText();
     // Appends a cell with a new window captioned as given; returns its index, or -1 (with
@@ -87,6 +104,8 @@ public:
 
     void setModified(int index, bool modified);
     bool isModified(int index) const;
+    // Every cell's flag down (a fresh start).
+    void clearModifiedFlags();
     void markActiveModified() { setModified(ActiveDocument, true); }
     // Unsaved work: the flag, or text that differs from its last save point.
     bool hasUnsavedChanges(int index) const;
@@ -128,6 +147,7 @@ private:
     CommandRegistry m_commands;
     SaveQuestions* m_saveQuestions = nullptr;
     TooltipControl* m_tooltip = nullptr;
-    std::vector<DocumentWindow*> m_documents;  // null: nothing, or a closed window
+    DocumentTable m_table;
+    // Declared after the table, so it goes first: the states it holds listen to the table.
     std::unique_ptr<Subsystems> m_subsystems;
 };

@@ -1,5 +1,7 @@
 #include "startup.h"
 
+#include "buildconfig.h"
+
 #include "blanks.h"
 #include "session.h"
 #include "settingsstore.h"
@@ -31,7 +33,7 @@ std::optional<qint16> settingToInt16(const QString& text)
 
 void runStartup(Session& s, const QString& executablePath)
 {
-    s.VersionTitle = QStringLiteral("Tagloom v4.0");
+    s.VersionTitle = QStringLiteral("Tagloom v") + QString::fromLatin1(BuildConfig::Version);
     s.ApplicationTitle = QStringLiteral("Tagloom Duv95 ");
     s.Slogan = QStringLiteral("What Wondrous Webs We Weave");
     s.BuildDate = QStringLiteral("(29-Oct-96)");
@@ -67,5 +69,5 @@ void runStartup(Session& s, const QString& executablePath)
         s.BrowserKeystrokes = QStringLiteral("%(VR);%(FF);%(VR);^O");
 
     s.ActiveDocument = 0;
-    s.DocumentModified.fill(0);
+    s.clearModifiedFlags();
 }

@@ -1,5 +1,7 @@
 #include "subsystems.h"
 
+#include "app/session.h"
+
 #include "app/quicktags.h"
 #include "app/tooltipmodel.h"
 #include "app/windowcommands.h"
@@ -12,6 +14,7 @@
 #include "dialogs/dialogsenvironment.h"
 #include "dialogs/graphicdialog.h"
 #include "documents/documentsstate.h"
+#include "documents/filewatcher.h"
 #include "documents/recoveryjournal.h"
 #include "documents/startuprecovery.h"
 #include "external/automation.h"
@@ -26,149 +29,189 @@
 #include "tagaids/wrapwithtag.h"
 #include "site/sitestate.h"
 
-#include <type_traits>
-
-namespace {
-
-// Made with the session when the type takes one.
-template <class T> T& made(std::unique_ptr<T>& slot, Session& session)
-{
-    if (!slot) {
-        if constexpr (std::is_constructible_v<T, Session&>)
-            slot = std::make_unique<T>(session);
-        else
-            slot = std::make_unique<T>();
-    }
-    return *slot;
-}
-
-} // namespace
-
 Subsystems::Subsystems(Session& session) : m_session(session) {}
 
 Subsystems::~Subsystems() = default;
 
 TooltipModel& Subsystems::tooltip()
 {
-    return made(m_tooltip, m_session);
+    if (!m_tooltip)
+        m_tooltip = std::make_unique<TooltipModel>(m_session);
+    return *m_tooltip;
 }
 
 ToolbarFocus& Subsystems::toolbarFocus()
 {
-    return made(m_toolbarFocus, m_session);
+    if (!m_toolbarFocus)
+        m_toolbarFocus = std::make_unique<ToolbarFocus>();
+    return *m_toolbarFocus;
 }
 
 EditorFontDialog& Subsystems::editorFontDialog()
 {
-    return made(m_editorFontDialog, m_session);
+    if (!m_editorFontDialog)
+        m_editorFontDialog = std::make_unique<EditorFontDialog>();
+    return *m_editorFontDialog;
 }
 
 DocumentsState& Subsystems::documents()
 {
-    return made(m_documents, m_session);
+    if (!m_documents)
+        m_documents = std::make_unique<DocumentsState>(m_session);
+    return *m_documents;
+}
+
+FileWatcher& Subsystems::fileWatcher()
+{
+    if (!m_fileWatcher)
+        m_fileWatcher = std::make_unique<FileWatcher>(m_session.table(), m_session.shell(), documents(),
+                                                      m_session.ApplicationTitle);
+    return *m_fileWatcher;
 }
 
 RecoveryJournal& Subsystems::recoveryJournal()
 {
-    return made(m_recoveryJournal, m_session);
+    if (!m_recoveryJournal)
+        m_recoveryJournal = std::make_unique<RecoveryJournal>(m_session.table());
+    return *m_recoveryJournal;
 }
 
 RecoveryForm& Subsystems::recoveryForm()
 {
-    return made(m_recoveryForm, m_session);
+    if (!m_recoveryForm)
+        m_recoveryForm = std::make_unique<RecoveryForm>();
+    return *m_recoveryForm;
 }
 
 RepeaterState& Subsystems::repeater()
 {
-    return made(m_repeater, m_session);
+    if (!m_repeater)
+        m_repeater = std::make_unique<RepeaterState>();
+    return *m_repeater;
 }
 
 FontSizeForm& Subsystems::fontSizeForm()
 {
-    return made(m_fontSizeForm, m_session);
+    if (!m_fontSizeForm)
+        m_fontSizeForm = std::make_unique<FontSizeForm>(m_session);
+    return *m_fontSizeForm;
 }
 
 FontColorForm& Subsystems::fontColorForm()
 {
-    return made(m_fontColorForm, m_session);
+    if (!m_fontColorForm)
+        m_fontColorForm = std::make_unique<FontColorForm>(m_session);
+    return *m_fontColorForm;
 }
 
 DialogsEnvironment& Subsystems::dialogsEnvironment()
 {
-    return made(m_dialogsEnvironment, m_session);
+    if (!m_dialogsEnvironment)
+        m_dialogsEnvironment = std::make_unique<DialogsEnvironment>();
+    return *m_dialogsEnvironment;
 }
 
 CharDialog& Subsystems::charDialog()
 {
-    return made(m_charDialog, m_session);
+    if (!m_charDialog)
+        m_charDialog = std::make_unique<CharDialog>(m_session);
+    return *m_charDialog;
 }
 
 GraphicDialog& Subsystems::graphicDialog()
 {
-    return made(m_graphicDialog, m_session);
+    if (!m_graphicDialog)
+        m_graphicDialog = std::make_unique<GraphicDialog>(m_session);
+    return *m_graphicDialog;
 }
 
 BulletDialog& Subsystems::bulletDialog()
 {
-    return made(m_bulletDialog, m_session);
+    if (!m_bulletDialog)
+        m_bulletDialog = std::make_unique<BulletDialog>(m_session);
+    return *m_bulletDialog;
 }
 
 TableBuilderState& Subsystems::tableBuilder()
 {
-    return made(m_tableBuilder, m_session);
+    if (!m_tableBuilder)
+        m_tableBuilder = std::make_unique<TableBuilderState>();
+    return *m_tableBuilder;
 }
 
 FramesDesigner& Subsystems::framesDesigner()
 {
-    return made(m_framesDesigner, m_session);
+    if (!m_framesDesigner)
+        m_framesDesigner = std::make_unique<FramesDesigner>(m_session);
+    return *m_framesDesigner;
 }
 
 MailtoForm& Subsystems::mailtoForm()
 {
-    return made(m_mailtoForm, m_session);
+    if (!m_mailtoForm)
+        m_mailtoForm = std::make_unique<MailtoForm>(m_session);
+    return *m_mailtoForm;
 }
 
 SearchState& Subsystems::search()
 {
-    return made(m_search, m_session);
+    if (!m_search)
+        m_search = std::make_unique<SearchState>(m_session);
+    return *m_search;
 }
 
 ExternalServices& Subsystems::external()
 {
-    return made(m_external, m_session);
+    if (!m_external)
+        m_external = std::make_unique<ExternalServices>();
+    return *m_external;
 }
 
 BrowserState& Subsystems::browser()
 {
-    return made(m_browser, m_session);
+    if (!m_browser)
+        m_browser = std::make_unique<BrowserState>();
+    return *m_browser;
 }
 
 LivePreview& Subsystems::livePreview()
 {
-    return made(m_livePreview, m_session);
+    if (!m_livePreview)
+        m_livePreview = std::make_unique<LivePreview>(m_session);
+    return *m_livePreview;
 }
 
 SpellerState& Subsystems::speller()
 {
-    return made(m_speller, m_session);
+    if (!m_speller)
+        m_speller = std::make_unique<SpellerState>();
+    return *m_speller;
 }
 
 AutomationRegistry& Subsystems::automation()
 {
-    return made(m_automation, m_session);
+    if (!m_automation)
+        m_automation = std::make_unique<AutomationRegistry>();
+    return *m_automation;
 }
 
 WrapWithTag::History& Subsystems::wrapTagHistory()
 {
-    return made(m_wrapTagHistory, m_session);
+    if (!m_wrapTagHistory)
+        m_wrapTagHistory = std::make_unique<WrapWithTag::History>(m_session);
+    return *m_wrapTagHistory;
 }
 
 SiteState& Subsystems::site()
 {
-    return made(m_site, m_session);
+    if (!m_site)
+        m_site = std::make_unique<SiteState>(m_session);
+    return *m_site;
 }
 
 CheckScheduler& Subsystems::checking()
 {
-    return made(m_checking, m_session);
+    if (!m_checking)
+        m_checking = std::make_unique<CheckScheduler>(m_session);
+    return *m_checking;
 }

@@ -28,8 +28,10 @@ class AutomationRegistry;
 namespace WrapWithTag { class History; }
 class SiteState;
 class CheckScheduler;
+class FileWatcher;
 
-// The state each subsystem keeps for one run, owned by the session and made on first use.
+// The state each subsystem keeps for one run, owned by the session and made on first use,
+// each from what it names in its constructor.
 // One accessor per subsystem state, grouped by subsystem, so a reader sees by name which
 // state a command reaches.
 class Subsystems {
@@ -43,6 +45,7 @@ public:
     EditorFontDialog& editorFontDialog();
     // documents
     DocumentsState& documents();
+    FileWatcher& fileWatcher();
     RecoveryJournal& recoveryJournal();
     RecoveryForm& recoveryForm();
     // markup
@@ -101,4 +104,5 @@ private:
     std::unique_ptr<WrapWithTag::History> m_wrapTagHistory;
     std::unique_ptr<SiteState> m_site;
     std::unique_ptr<CheckScheduler> m_checking;
+    std::unique_ptr<FileWatcher> m_fileWatcher;
 };

@@ -100,7 +100,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* error)
 bool replaceFile(const QString& path, const QList<QByteArrayView>& pieces, QString* error)
 {
     AtomicSave file(path, AtomicSave::Mode::Private);
-    bool ok = file.open();
+    bool ok = file.begin();
     for (qsizetype i = 0; ok && i < pieces.size(); ++i)
         ok = file.write(pieces[i].data(), pieces[i].size()) == pieces[i].size();
     if (ok && file.commit())

@@ -254,7 +254,7 @@ WriteResult write(const QString& path, const ByteSource& produce, const ChunkWri
         return fail(WriteResult::Failure::Unreachable, QStringLiteral("Not a directory"));
 
     AtomicSave file(path, inPlace ? AtomicSave::Mode::InPlace : AtomicSave::Mode::Document);
-    if (!file.open())
+    if (!file.begin())
         return fail(WriteResult::Failure::Unreachable, file.errorText());
     const ChunkWriter& put = writer ? writer : ChunkWriter(writeAll);
     QString why;

@@ -7,15 +7,11 @@
 
 DocumentsState::DocumentsState(Session& session) : m_session(session)
 {
-    // A closed document's cell forgets its format: a window opened there later is new.
-    QObject::connect(&session, &Session::documentTableChanged, &session, [this] {
-        for (auto it = m_formats.begin(); it != m_formats.end();) {
-            if (m_session.openDocument(it.key()) != it->window)
-                it = m_formats.erase(it);
-            else
-                ++it;
-        }
-        showEncoding();
+    QObject::connect(&session.table(), &DocumentTable::opened, &session, [this] { showEncoding(); });
+    // The closing document is still in the table: the field empties when it was in front.
+    QObject::connect(&session.table(), &DocumentTable::closed, &session, [this](Document& d) {
+        if (d.index() == m_session.ActiveDocument)
+            m_session.controls().setCaption(EncodingField, QString());
     });
     QObject::connect(&session, &Session::activeDocumentChanged, &session, [this] { showEncoding(); });
 }
@@ -41,15 +37,6 @@ FileFormat DocumentsState::formatOf(int index) const
     return decisionOf(index).format;
 }
 
-DocumentsState::Entry& DocumentsState::entryFor(int index)
-{
-    Entry& e = m_formats[index];
-    const DocumentWindow* window = m_session.openDocument(index);
-    if (e.window != window)
-        e = {window, {}, {}};
-    return e;
-}
-
 void DocumentsState::setFormat(int index, const FileFormat& format)
 {
     EncodingDecision d = decisionOf(index);
@@ -63,28 +50,26 @@ void DocumentsState::setFormat(int index, const FileFormat& format)
 
 EncodingDecision DocumentsState::decisionOf(int index) const
 {
-    const auto it = m_formats.constFind(index);
-    if (it == m_formats.constEnd() || it->window != m_session.openDocument(index))
-        return {};
-    return it->decision;
+    const Document* d = m_session.table().at(index);
+    return d ? d->decision() : EncodingDecision{};
 }
 
 void DocumentsState::setDecision(int index, const EncodingDecision& decision)
 {
-    entryFor(index).decision = decision;
+    if (Document* d = m_session.table().at(index))
+        d->setDecision(decision);
     if (index == m_session.ActiveDocument)
         showEncoding();
 }
 
 FileIdentity DocumentsState::identityOf(int index) const
 {
-    const auto it = m_formats.constFind(index);
-    if (it == m_formats.constEnd() || it->window != m_session.openDocument(index))
-        return {};
-    return it->identity;
+    const Document* d = m_session.table().at(index);
+    return d ? d->identity() : FileIdentity{};
 }
 
 void DocumentsState::setIdentity(int index, const FileIdentity& identity)
 {
-    entryFor(index).identity = identity;
+    if (Document* d = m_session.table().at(index))
+        d->setIdentity(identity);
 }

@@ -7,16 +7,16 @@
 #include "interfaces/commondialog.h"
 #include "interfaces/savequestions.h"
 
-#include <QHash>
 #include <QString>
 
 class CharsetGuesser;
 class DocumentWindow;
 class Session;
 
-// What the document commands keep for one run (`session.subsystems().documents()`): the stored
-// encoding decision and file identity of each open document, the main window's `dialogcontrol4` of the template commands,
-// and the folders templates live in. It answers the session's save questions.
+// What the document commands keep for one run (`session.subsystems().documents()`): the main
+// window's `dialogcontrol4` of the template commands and the folders templates live in, with
+// access by cell to each Document's encoding decision and file identity (kept in the Document).
+// It answers the session's save questions.
 class DocumentsState : public SaveQuestions {
 public:
     explicit DocumentsState(Session& session);
@@ -53,13 +53,6 @@ public:
     qint64 maxOpenBytes = DocumentFile::MaxBytes;
 
 private:
-    struct Entry {
-        const DocumentWindow* window = nullptr;
-        EncodingDecision decision;
-        FileIdentity identity;
-    };
-    Entry& entryFor(int index);
     void showEncoding();
     Session& m_session;
-    QHash<int, Entry> m_formats;
 };

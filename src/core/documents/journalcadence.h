@@ -16,6 +16,15 @@ constexpr int LongMaxDelayMs = 20000;
 constexpr qint64 LargePageBytes = qint64(8) * 1024 * 1024;
 int maxDelayMs(qint64 pageBytes);
 
+// The same waits as one value, so that whoever keeps the journal can be given shorter ones.
+struct Delays {
+    int quietMs = QuietMs;
+    int shortMaxMs = ShortMaxDelayMs;
+    int longMaxMs = LongMaxDelayMs;
+    qint64 largePageBytes = LargePageBytes;
+    int maxDelayMs(qint64 pageBytes) const { return pageBytes > largePageBytes ? longMaxMs : shortMaxMs; }
+};
+
 // The message box (once a run) and the status text when the journal cannot be kept at all.
 QString unavailablePrompt(const QString& reason);
 QString unavailableStatus(const QString& reason);

@@ -5,6 +5,8 @@
 #include "documentsstate.h"
 #include "documentstream.h"
 #include "fileidentity.h"
+#include "filestamp.h"
+#include "filewatcher.h"
 #include "finallineend.h"
 #include "recoveryjournal.h"
 
@@ -195,6 +197,10 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
     state.setFormat(target.index, format);
     state.setIdentity(target.index, FileIdentity::of(path));
     s.subsystems().recoveryJournal().forget(target.index);
+    // What was written is Tagloom's own: the watcher does not take it for another program's.
+    // (Save As has named the window's new path already, so the watch moves there.)
+    if (Document* document = s.table().at(target.index))
+        s.subsystems().fileWatcher().track(*document);
     w.ok = true;
     return w;
 }
@@ -210,13 +216,31 @@ QString failedSaveText(const QString& path, const Written& w)
              w.journaled ? QStringLiteral(" and in the recovery journal") : QString());
 }
 
+// A save of a document's file that another program changed since it was opened or last
+// saved asks first; No, the default, saves nothing. A file that went away is simply made
+// anew; a path that is no longer a file fails the save with its own reason.
+bool confirmUnchangedOnDisk(Session& s, int index, const QString& path)
+{
+    const Document* document = s.table().at(index);
+    if (!document || !document->diskStamp().known || !document->diskStamp().exists)
+        return true;
+    const FileStamp now = FileStamp::of(path);
+    if (!now.regularFile || now == document->diskStamp())
+        return true;
+    const QString prompt =
+        QStringLiteral("The file %1 was changed by another program since you opened it. Save over it?").arg(path);
+    return s.shell().msgBox(prompt, Msg::YesNo + Msg::Exclamation + Msg::DefaultButton2, s.ApplicationTitle) ==
+           Msg::Yes;
+}
+
 // A save of a document's path asks first when the path now leads to another file than the
 // one opened or last saved (a link planted in its folder); No, the default, saves nothing.
+// Otherwise it asks when another program changed the file.
 bool confirmSameFile(Session& s, int index, const QString& path)
 {
     const FileIdentity now = FileIdentity::of(path);
     if (!now.leadsElsewhereThan(s.subsystems().documents().identityOf(index)))
-        return true;
+        return confirmUnchangedOnDisk(s, index, path);
     const QString prompt =
         QStringLiteral("%1 is no longer the file you opened: it now leads to %2. Save there?").arg(path, now.target);
     return s.shell().msgBox(prompt, Msg::YesNo + Msg::Exclamation + Msg::DefaultButton2, s.ApplicationTitle) ==
@@ -224,12 +248,14 @@ bool confirmSameFile(Session& s, int index, const QString& path)
 }
 
 // The file and its document window: caption, Save, the document commands, and which file
-// the path named.
+// the path named (and its state, which the watcher compares the file with from now on).
 void showOpenedFile(Session& s, DocumentWindow& window)
 {
     const QString& path = window.dialogcontrol().FileName;
     const FileIdentity identity = path.isEmpty() ? FileIdentity{} : FileIdentity::of(path);
     s.subsystems().documents().setIdentity(s.indexOf(&window), identity);
+    if (Document* document = s.table().of(&window))
+        s.subsystems().fileWatcher().track(*document);
     s.controls().setEnabled("mnuSave", true);
     window.setCaption(Blanks + window.dialogcontrol().FileName);
     s.ShowDocumentCommands();
@@ -323,7 +349,7 @@ void runOpenCommand(Session& s)
     // With the preference on, the dialog starts in the folder of the page in front.
     QString pageFolder;
     if (s.DialogsInPageFolder != 0)
-        if (DocumentWindow* front = s.activeDocument(); front && !front->dialogcontrol().FileName.isEmpty())
+        if (DocumentWindow* front = s.openDocument(s.ActiveDocument); front && !front->dialogcontrol().FileName.isEmpty())
             pageFolder = DocumentFile::folderOf(front->dialogcontrol().FileName);
     prepareWindow(s);
     DocumentWindow* window = s.activeDocument();

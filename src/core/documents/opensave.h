@@ -23,9 +23,6 @@ void runSaveAsCommand(Session& s);
 QString SaveDocument(Session& s, SaveTarget target);
 // "error" when nothing was written; empty after a successful write.
 QString SaveDocumentAs(Session& s, SaveTarget target);
-// Both for the active document.
-QString SaveDocument(Session& s);
-QString SaveDocumentAs(Session& s);
 
 // The recent-file list takes path at its top (moving it up when it is already listed).
 void updateRecentFiles(Session& s, const QString& path);

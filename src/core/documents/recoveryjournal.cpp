@@ -1,13 +1,12 @@
 #include "recoveryjournal.h"
 
-#include "documentsstate.h"
+#include "documenttable.h"
 #include "journallock.h"
 
-#include "app/session.h"
-#include "app/subsystems.h"
 #include "app/userdata.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
+#include "interfaces/journalworker.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,26 +38,16 @@ void removeFolder(const QString& folder)
 
 } // namespace
 
-bool JournalTask::run(QString* error) const
-{
-    if (kind == Kind::Remove) {
-        if (QFile::remove(path) || !QFile::exists(path))
-            return true;
-        if (error)
-            *error = path + QStringLiteral(": cannot be removed");
-        return false;
-    }
-    return UserData::replaceFile(path, {QByteArrayView(header), QByteArrayView(text)}, error);
-}
-
-RecoveryJournal::RecoveryJournal(Session& session) : m_session(session)
+RecoveryJournal::RecoveryJournal(DocumentTable& table) : m_table(table)
 {
     // A window that closed (after a save, or "No" at its close prompt) takes its entry along.
-    QObject::connect(&session, &Session::documentTableChanged, &session, [this] { forgetClosedDocuments(); });
+    m_closedConnection =
+        QObject::connect(&table, &DocumentTable::closed, &table, [this](Document& d) { documentClosed(d); });
 }
 
 RecoveryJournal::~RecoveryJournal()
 {
+    QObject::disconnect(m_closedConnection);
     waitForTasks();
     releaseOrphans();
     if (!isStarted())
@@ -117,37 +106,34 @@ QString RecoveryJournal::entryPath(int index) const
 
 void RecoveryJournal::noteChanged(const DocumentWindow& window)
 {
-    const int index = m_session.indexOf(&window);
-    if (index < 0)
-        return;
-    DocumentState& d = m_documents[index];
-    if (d.window != &window)
-        d = {&window, true, d.hasEntry};
-    d.changed = true;
+    if (const Document* d = m_table.of(&window))
+        m_documents[d].changed = true;
 }
 
-JournalTask RecoveryJournal::writeTask(int index, DocumentWindow& window)
+JournalTask RecoveryJournal::writeTask(const Document& document)
 {
     RecoveryEntry e;
-    e.caption = window.caption();
-    e.fileName = window.dialogcontrol().FileName;
-    e.format = m_session.subsystems().documents().formatOf(index);
-    e.identity = m_session.subsystems().documents().identityOf(index);
+    e.caption = document.window().caption();
+    e.fileName = document.fileName();
+    e.format = document.decision().format;
+    e.identity = document.identity();
     JournalTask t;
     t.kind = JournalTask::Kind::Write;
-    t.index = index;
-    t.path = entryPath(index);
-    t.text = snapshot ? snapshot(window) : window.textbox().text().toUtf8();
+    t.index = document.index();
+    t.documentId = document.id();
+    t.path = entryPath(t.index);
+    t.text = m_worker ? m_worker->snapshot(document) : document.text().text().toUtf8();
     t.header = RecoveryFormat::header(e, t.text.size());
     return t;
 }
 
-JournalTask RecoveryJournal::removeTask(int index) const
+JournalTask RecoveryJournal::removeTask(const Document& document) const
 {
     JournalTask t;
     t.kind = JournalTask::Kind::Remove;
-    t.index = index;
-    t.path = entryPath(index);
+    t.index = document.index();
+    t.documentId = document.id();
+    t.path = entryPath(t.index);
     return t;
 }
 
@@ -156,46 +142,40 @@ std::vector<JournalTask> RecoveryJournal::collect()
     std::vector<JournalTask> tasks;
     if (!isStarted())
         return tasks;
-    for (DocumentWindow* window : m_session.openDocuments()) {
-        const int index = m_session.indexOf(window);
-        DocumentState& d = m_documents[index];
-        if (d.window != window)
-            d = {window, true, d.hasEntry};
-        if (m_session.hasUnsavedChanges(index)) {
+    for (const Document* document : m_table.documents()) {
+        DocumentState& d = m_documents[document];
+        if (document->hasUnsavedChanges()) {
             if (d.changed || !d.hasEntry) {
-                tasks.push_back(writeTask(index, *window));
+                tasks.push_back(writeTask(*document));
                 d.changed = false;
                 d.hasEntry = true;
             }
         } else if (d.hasEntry) {
-            tasks.push_back(removeTask(index));
+            tasks.push_back(removeTask(*document));
             d.hasEntry = false;
         }
     }
-    dropClosedDocuments(tasks);
     return tasks;
 }
 
-// Windows that closed (or whose slot another window took) lose their entries.
-void RecoveryJournal::dropClosedDocuments(std::vector<JournalTask>& tasks)
+// A closed document's entry goes with it.
+void RecoveryJournal::documentClosed(const Document& document)
 {
-    for (auto it = m_documents.begin(); it != m_documents.end();) {
-        if (m_session.openDocument(it.key()) == it->window) {
-            ++it;
-            continue;
-        }
-        if (it->hasEntry)
-            tasks.push_back(removeTask(it.key()));
-        it = m_documents.erase(it);
-    }
+    const auto it = m_documents.constFind(&document);
+    if (it == m_documents.constEnd())
+        return;
+    const bool hadEntry = it->hasEntry;
+    m_documents.erase(it);
+    if (hadEntry)
+        runTasks({removeTask(document)});
 }
 
 void RecoveryJournal::runTasks(std::vector<JournalTask> tasks)
 {
     if (tasks.empty())
         return;
-    if (runner) {
-        runner(std::move(tasks));
+    if (m_worker) {
+        m_worker->run(std::move(tasks));
         return;
     }
     for (const JournalTask& t : tasks)
@@ -205,8 +185,11 @@ void RecoveryJournal::runTasks(std::vector<JournalTask> tasks)
 
 void RecoveryJournal::taskFailed(const JournalTask& task)
 {
-    auto it = m_documents.find(task.index);
-    if (it == m_documents.end() || task.path != entryPath(task.index))
+    const Document* document = m_table.at(task.index);
+    if (!document || document->id() != task.documentId || task.path != entryPath(task.index))
+        return;
+    auto it = m_documents.find(document);
+    if (it == m_documents.end())
         return;
     if (task.kind == JournalTask::Kind::Write)
         it->changed = true;
@@ -216,8 +199,8 @@ void RecoveryJournal::taskFailed(const JournalTask& task)
 
 void RecoveryJournal::waitForTasks()
 {
-    if (waitForRunner)
-        waitForRunner();
+    if (m_worker)
+        m_worker->waitUntilIdle();
 }
 
 void RecoveryJournal::update()
@@ -240,16 +223,15 @@ bool RecoveryJournal::flush(QString* error)
 
 bool RecoveryJournal::writeNow(int index, QString* error)
 {
-    DocumentWindow* window = m_session.openDocument(index);
-    if (!isStarted() || !window) {
+    const Document* document = m_table.at(index);
+    if (!isStarted() || !document) {
         if (error)
             *error = QStringLiteral("the recovery journal is not kept");
         return false;
     }
     waitForTasks();
-    DocumentState& d = m_documents[index];
-    d.window = window;
-    const bool ok = writeTask(index, *window).run(error);
+    DocumentState& d = m_documents[document];
+    const bool ok = writeTask(*document).run(error);
     d.hasEntry = d.hasEntry || ok;
     d.changed = !ok;
     return ok;
@@ -257,22 +239,16 @@ bool RecoveryJournal::writeNow(int index, QString* error)
 
 void RecoveryJournal::forget(int index)
 {
-    auto it = m_documents.find(index);
-    if (it == m_documents.end())
+    const Document* document = m_table.at(index);
+    auto it = m_documents.find(document);
+    if (!document || it == m_documents.end())
         return;
     // Marked changed: an edit after the save writes the entry anew.
     it->changed = true;
     if (!it->hasEntry)
         return;
     it->hasEntry = false;
-    runTasks({removeTask(index)});
-}
-
-void RecoveryJournal::forgetClosedDocuments()
-{
-    std::vector<JournalTask> tasks;
-    dropClosedDocuments(tasks);
-    runTasks(std::move(tasks));
+    runTasks({removeTask(*document)});
 }
 
 void RecoveryJournal::removeAll()

@@ -1,28 +1,19 @@
 #pragma once
 
+#include "journaltask.h"
 #include "recoveryentry.h"
 
 #include <QHash>
+#include <QObject>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <vector>
 
+class Document;
+class DocumentTable;
 class DocumentWindow;
 class JournalLock;
-class Session;
-
-// One step of the journal's file work, complete in itself so that a worker thread can run it.
-struct JournalTask {
-    enum class Kind { Write, Remove };
-    Kind kind = Kind::Write;
-    int index = -1; // the document's cell
-    QString path;
-    QByteArray header;
-    QByteArray text;
-    // Safe on any thread: a write replaces the entry atomically (0600, through a rename).
-    bool run(QString* error = nullptr) const;
-};
+class JournalWorker;
 
 // An entry left by a Tagloom that is no longer running.
 struct OrphanEntry {
@@ -38,7 +29,7 @@ struct OrphanEntry {
 // a kill or a power cut leaves stays, and the next start offers it.
 class RecoveryJournal {
 public:
-    explicit RecoveryJournal(Session& session);
+    explicit RecoveryJournal(DocumentTable& table);
     ~RecoveryJournal();
     RecoveryJournal(const RecoveryJournal&) = delete;
     RecoveryJournal& operator=(const RecoveryJournal&) = delete;
@@ -81,16 +72,12 @@ public:
     // (which stay for the next start).
     void discardOrphans(const QStringList& keep = {});
 
-    // How steps run: by default here and in order; the gui gives a worker thread (which must
-    // keep the order too) and a wait for it.
-    std::function<void(std::vector<JournalTask>)> runner;
-    std::function<void()> waitForRunner;
-    // A window's text as UTF-8; the gui gives a copy cheaper than text().toUtf8().
-    std::function<QByteArray(DocumentWindow&)> snapshot;
+    // How steps run and texts are taken (null: here and in order). The worker outlives its
+    // use: whoever sets it sets null before it goes.
+    void setWorker(JournalWorker* worker) { m_worker = worker; }
 
 private:
     struct DocumentState {
-        const DocumentWindow* window = nullptr;
         bool changed = true; // since its entry was written
         bool hasEntry = false;
     };
@@ -98,17 +85,18 @@ private:
         QString folder;
         std::shared_ptr<JournalLock> lock;
     };
-    JournalTask writeTask(int index, DocumentWindow& window);
-    JournalTask removeTask(int index) const;
-    void forgetClosedDocuments();
-    void dropClosedDocuments(std::vector<JournalTask>& tasks);
+    JournalTask writeTask(const Document& document);
+    JournalTask removeTask(const Document& document) const;
+    void documentClosed(const Document& document);
     void runTasks(std::vector<JournalTask> tasks);
     void waitForTasks();
 
-    Session& m_session;
+    DocumentTable& m_table;
+    JournalWorker* m_worker = nullptr;
+    QMetaObject::Connection m_closedConnection;
     QString m_root;
     QString m_folder;
     std::unique_ptr<JournalLock> m_lock;
-    QHash<int, DocumentState> m_documents;
+    QHash<const Document*, DocumentState> m_documents;
     std::vector<Adopted> m_adopted;
 };

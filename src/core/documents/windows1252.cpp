@@ -49,19 +49,4 @@ char* writeUtf8(char* o, unsigned char b)
     return o;
 }
 
-void appendUtf8(QByteArray& out, unsigned char b)
-{
-    const char16_t c = characterOf(b);
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace Windows1252

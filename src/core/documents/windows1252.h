@@ -12,8 +12,6 @@ char16_t characterOf(unsigned char byte);
 int byteOf(char16_t character);
 // How many UTF-8 bytes the character of a byte takes.
 int utf8Length(unsigned char byte);
-// Appends the character of a byte as UTF-8.
-void appendUtf8(QByteArray& out, unsigned char byte);
 // Writes the character of a byte as UTF-8 at out and returns the end.
 char* writeUtf8(char* out, unsigned char byte);
 

@@ -22,8 +22,8 @@ public:
     QString Exefield;
     QString Keystrokesfield;
     QString Instructions;
-    // Beyond the Parts: what this desktop cannot do ("" when keystrokes work), and the live
-    // preview's reload on every pause in typing.
+    // What this desktop cannot do ("" when keystrokes work), and the live preview's reload on
+    // every pause in typing.
     QString KeystrokesNote;
     bool LiveReloadcheck = false;
     static const QString NoKeystrokesText;

@@ -29,9 +29,9 @@ QString previewFilePath(Session& session);
 // file and a rename (never through a link planted at path).
 bool writePreviewFile(const QString& path, const QString& page, const FileFormat& format);
 
-// Starts `BrowserPath` with arguments (target: what it was to open, for the message);
-// the Part's long message when it cannot start, a message naming the program and its first
-// line when it ends at once with a failure.
+// Starts `BrowserPath` with arguments (target: what it was to open, for the message); a long
+// message saying how to choose a browser when it cannot start, a message naming the program
+// and its first line when it ends at once with a failure.
 bool startPreviewBrowser(Session& session, const QStringList& arguments, const QString& target);
 QString browserEndedText(const QString& program, int status, const QString& firstLine);
 

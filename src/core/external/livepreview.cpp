@@ -9,7 +9,7 @@
 #include "app/settingsstore.h"
 #include "documents/charsets.h"
 #include "documents/documentcodec.h"
-#include "documents/documentsstate.h"
+#include "documents/documenttable.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
@@ -75,7 +75,7 @@ LivePreview::LivePreview(Session& session) : m_session(session)
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(TypingPauseMs);
     connect(&m_typingPause, &QTimer::timeout, this, &LivePreview::reloadAfterTyping);
-    connect(&session, &Session::documentTableChanged, this, &LivePreview::dropClosedWindows);
+    connect(&session.table(), &DocumentTable::closed, this, &LivePreview::documentClosed);
 }
 
 void LivePreview::setLiveReload(bool on)
@@ -86,8 +86,11 @@ void LivePreview::setLiveReload(bool on)
 
 LivePreview::Entry* LivePreview::entryOf(const DocumentWindow* window)
 {
+    const Document* document = m_session.table().of(window);
+    if (window && !document)
+        return nullptr;
     for (Entry& e : m_entries)
-        if (e.window == window)
+        if (e.document == document)
             return &e;
     return nullptr;
 }
@@ -103,8 +106,9 @@ const LivePreview::Entry* LivePreview::entryOfToken(const QByteArray& token) con
 
 QString LivePreview::pageUrl(const DocumentWindow* window) const
 {
+    const Document* document = m_session.table().of(window);
     for (const Entry& e : m_entries)
-        if (e.window == window && m_port != 0)
+        if ((document || !window) && e.document == document && m_port != 0)
             return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + QString::fromLatin1(PagePrefix + e.token)
                 + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(e.pageName));
     return {};
@@ -112,9 +116,8 @@ QString LivePreview::pageUrl(const DocumentWindow* window) const
 
 bool LivePreview::publish(Entry& entry, const QString& text)
 {
-    const int index = entry.window ? m_session.indexOf(entry.window) : -1;
-    DocumentWindow* window = index >= 0 ? m_session.openDocument(index) : nullptr;
-    const QString fileName = window ? window->dialogcontrol().FileName : QString();
+    const Document* document = entry.document;
+    const QString fileName = document ? document->fileName() : QString();
     if (!fileName.isEmpty()) {
         const QFileInfo info(fileName);
         entry.folder = info.absolutePath();
@@ -128,7 +131,7 @@ bool LivePreview::publish(Entry& entry, const QString& text)
     page.insert(previewInsertPosition(page),
                 reloadScript(QString::fromLatin1(EventsPrefix + entry.token)));
     // The served page's bytes and the charset its Content-Type names are made here.
-    const FileFormat format = index >= 0 ? m_session.subsystems().documents().formatOf(index) : FileFormat{};
+    const FileFormat format = document ? document->decision().format : FileFormat{};
     const EncodedText encoded = encodeDocument(page, format);
     entry.page = encoded.bytes;
     entry.contentType = contentTypeFor(QStringLiteral("page.htm"), Charsets::charsetName(encoded.format));
@@ -156,7 +159,7 @@ void LivePreview::preview(DocumentWindow* window, const QString& text)
     Entry* entry = entryOf(window);
     if (!entry) {
         Entry fresh;
-        fresh.window = window;
+        fresh.document = m_session.table().of(window);
         fresh.token = newToken();
         // Cookies ignore ports: a name of its own keeps another editor's window (on another
         // port of 127.0.0.1) from replacing this window's cookie.
@@ -304,33 +307,30 @@ void LivePreview::textEdited(const DocumentWindow& window)
 {
     if (!m_liveReload || !entryOf(&window))
         return;
-    m_edited = &window;
+    m_edited = m_session.table().of(&window);
     m_typingPause.start();
 }
 
 void LivePreview::reloadAfterTyping()
 {
-    Entry* entry = m_edited ? entryOf(m_edited) : nullptr;
+    Entry* entry = m_edited ? entryOf(&m_edited->window()) : nullptr;
     PreviewServer* server = m_session.subsystems().external().previewServer;
-    if (!entry || !server || m_session.indexOf(entry->window) < 0 || listeners(*entry) == 0)
+    if (!entry || !server || listeners(*entry) == 0)
         return;
-    DocumentWindow* window = m_session.openDocument(m_session.indexOf(entry->window));
-    if (!window)
-        return;
-    publish(*entry, window->textbox().text());
+    publish(*entry, m_edited->text().text());
     server->sendReload(entry->token);
 }
 
-void LivePreview::dropClosedWindows()
+void LivePreview::documentClosed(const Document& document)
 {
     PreviewServer* server = m_session.subsystems().external().previewServer;
+    if (m_edited == &document)
+        m_edited = nullptr;
     std::erase_if(m_entries, [&](const Entry& e) {
-        if (!e.window || m_session.indexOf(e.window) >= 0)
+        if (e.document != &document)
             return false;
         if (server)
             server->closeStreams(e.token);
-        if (m_edited == e.window)
-            m_edited = nullptr;
         return true;
     });
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <vector>
 
+class Document;
 class DocumentWindow;
 class Session;
 
@@ -60,7 +61,7 @@ public:
 
 private:
     struct Entry {
-        const DocumentWindow* window = nullptr;
+        const Document* document = nullptr; // null: F4 with no document open
         QByteArray token;
         QByteArray cookieName;
         QByteArray cookie;
@@ -84,7 +85,7 @@ private:
     void startBrowser(Entry& entry);
     PreviewResponse launch(const QByteArray& code);
     PreviewResponse serveFile(const QString& file, const PreviewRequest& request) const;
-    void dropClosedWindows();
+    void documentClosed(const Document& document);
     void reloadAfterTyping();
 
     Session& m_session;
@@ -92,5 +93,5 @@ private:
     quint16 m_port = 0;
     bool m_liveReload = false;
     QTimer m_typingPause;
-    const DocumentWindow* m_edited = nullptr;
+    const Document* m_edited = nullptr;
 };

@@ -28,6 +28,11 @@ public:
     virtual FontSpec textFont() const = 0;
     virtual void setTextFont(const FontSpec& font) = 0;
 
+    // The first line the window shows (its vertical scroll), 0-based; kept when its text is
+    // read again from the file.
+    virtual int firstVisibleLine() const { return 0; }
+    virtual void setFirstVisibleLine(int line) { (void)line; }
+
     // Runs the window's closing steps (the close prompt may refuse); true when it closed.
     virtual bool requestClose() = 0;
     virtual void bringToFront() = 0;

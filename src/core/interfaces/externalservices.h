@@ -95,8 +95,6 @@ struct ExternalServices {
     WindowDriver* windows = nullptr;
     PreviewServer* previewServer = nullptr;
     SpellEngineProvider* spelling = nullptr;
-    // The user's data folder for what the program's own folder cannot hold; "" for none.
-    QString dataDirectory;
     // The user's language as "en_US" ("" or "C" count as none).
     QString locale;
     // Keeps the platform's service objects behind the pointers above alive with the session.

@@ -27,35 +27,13 @@ const std::vector<WrapRow>& wrapRows()
     return rows;
 }
 
-const WrapRow* wrapRow(const QString& entry)
-{
-    for (const WrapRow& row : wrapRows())
-        if (row.entry == entry)
-            return &row;
-    return nullptr;
-}
-
-QString wrapText(const WrapRow& row, const QString& selected)
-{
-    const bool block = row.layout == WrapRow::Block;
-    QString out;
-    out.reserve(row.opening.size() + selected.size() + row.closing.size() + (block ? 4 : 0));
-    out += row.opening;
-    if (block)
-        out += MarkupText::CrLf;
-    out += selected;
-    if (block)
-        out += MarkupText::CrLf;
-    out += row.closing;
-    return out;
-}
-
 void runWrapCommand(Session& session, const WrapRow& row)
 {
     EditBuffer* text = SelectionRequired(session);
     if (!text)
         return;
-    // The same text as wrapText gives, without a copy of the selection: wrapping a whole
+    // Inline joins opening, selection and closing; block puts CR LF after the opening and
+    // before the closing. Wrapped in place, without a copy of the selection: wrapping a whole
     // large page stays instant.
     const bool block = row.layout == WrapRow::Block;
     text->wrapSelection(block ? row.opening + MarkupText::CrLf : row.opening,

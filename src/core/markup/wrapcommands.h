@@ -17,12 +17,6 @@ struct WrapRow {
 
 // The fourteen wrapping commands, in menu order.
 const std::vector<WrapRow>& wrapRows();
-// The row of a menu entry; null for an entry that is not a wrapping command.
-const WrapRow* wrapRow(const QString& entry);
-
-// The new text for a selection: inline joins opening, selection and closing; block puts
-// CR LF after the opening and before the closing. Nothing is added after the closing.
-QString wrapText(const WrapRow& row, const QString& selected);
 
 // The command: the active child's text box must hold a selection (SelectionRequired);
 // it is replaced by its wrapped form, the caret behind it. The modified flag is not touched.

@@ -16,12 +16,14 @@
 #include "app/settingsstore.h"
 #include "app/startup.h"
 #include "documents/recoveryjournal.h"
+#include "documents/filewatcher.h"
 #include "external/livepreview.h"
 
 #include "exitflush.h"
 #include "terminationsignals.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 
 Application::Application(const QString& executablePath, const QString& settingsFile)
@@ -47,6 +49,14 @@ Application::Application(const QString& executablePath, const QString& settingsF
     QObject::connect(&m_session->subsystems().livePreview(), &LivePreview::notice, m_main->statusbar(),
                      &QLabel::setText);
     m_checking = std::make_unique<CheckingView>(*m_session, *m_main);
+    // Pages changed by other programs: what was done goes to the status strip, and coming back
+    // to the editor looks at every file (some folders report no changes).
+    FileWatcher& watcher = m_session->subsystems().fileWatcher();
+    QObject::connect(&watcher, &FileWatcher::notice, m_main->statusbar(), &QLabel::setText);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &watcher, [&watcher](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            watcher.checkAll();
+    });
 }
 
 Application::~Application()

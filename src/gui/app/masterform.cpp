@@ -103,6 +103,16 @@ void Masterform::sendToBack()
 
 void Masterform::focusTextbox() { m_textbox->setFocus(Qt::OtherFocusReason); }
 
+int Masterform::firstVisibleLine() const
+{
+    return int(m_textbox->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+}
+
+void Masterform::setFirstVisibleLine(int line)
+{
+    m_textbox->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, line);
+}
+
 void Masterform::closeEvent(QCloseEvent* event)
 {
     if (!m_closed && !m_session.queryCloseDocument(*this)) {

@@ -32,6 +32,8 @@ public:
     void bringToFront() override;
     void sendToBack() override;
     void focusTextbox() override;
+    int firstVisibleLine() const override;
+    void setFirstVisibleLine(int line) override;
 
 signals:
     void captionChanged();

@@ -5,35 +5,39 @@
 
 #include "app/session.h"
 #include "app/subsystems.h"
+#include "documents/documenttable.h"
+#include "interfaces/editbuffer.h"
 
-#include <cstring>
-
-JournalKeeper::JournalKeeper(Session& session, QObject* parent)
-    : QObject(parent), m_session(session), m_journal(session.subsystems().recoveryJournal())
+JournalKeeper::JournalKeeper(Session& session, const JournalCadence::Delays& delays, QObject* parent)
+    : QObject(parent), m_session(session), m_journal(session.subsystems().recoveryJournal()), m_delays(delays)
 {
     m_quiet.setSingleShot(true);
-    m_quiet.setInterval(QuietMs);
+    m_quiet.setInterval(m_delays.quietMs);
     m_latest.setSingleShot(true);
-    m_latest.setInterval(JournalCadence::ShortMaxDelayMs);
+    m_latest.setInterval(m_delays.shortMaxMs);
     m_retry.setSingleShot(true);
     connect(&m_quiet, &QTimer::timeout, this, &JournalKeeper::writeDue);
     connect(&m_latest, &QTimer::timeout, this, &JournalKeeper::writeDue);
     connect(&m_retry, &QTimer::timeout, this, &JournalKeeper::writeDue);
-    connect(&session, &Session::documentTableChanged, this, &JournalKeeper::watchNewWindows);
+    DocumentTable& table = session.table();
+    connect(&table, &DocumentTable::opened, this, &JournalKeeper::watch);
+    connect(&table, &DocumentTable::closed, this, [this](Document& d) {
+        m_buffers.remove(d.id());
+        // Its entry goes soon, with those of documents saved meanwhile.
+        if (!m_quiet.isActive())
+            m_quiet.start();
+    });
 
-    m_journal.runner = [this](std::vector<JournalTask> tasks) { submit(std::move(tasks)); };
-    m_journal.waitForRunner = [this] { waitUntilIdle(); };
-    m_journal.snapshot = [this](DocumentWindow& window) { return snapshot(window); };
+    m_journal.setWorker(this);
     m_worker = std::thread([this] { work(); });
-    watchNewWindows();
+    for (Document* d : table.documents())
+        watch(*d);
 }
 
 JournalKeeper::~JournalKeeper()
 {
     waitUntilIdle();
-    m_journal.runner = nullptr;
-    m_journal.waitForRunner = nullptr;
-    m_journal.snapshot = nullptr;
+    m_journal.setWorker(nullptr);
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -42,37 +46,30 @@ JournalKeeper::~JournalKeeper()
     m_worker.join();
 }
 
-void JournalKeeper::watchNewWindows()
+void JournalKeeper::watch(Document& document)
 {
-    for (auto it = m_watched.begin(); it != m_watched.end();) {
-        if (!it.value()) {
-            m_buffers.remove(static_cast<const DocumentWindow*>(it.key()));
-            it = m_watched.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (DocumentWindow* window : m_session.openDocuments()) {
-        auto* form = dynamic_cast<Masterform*>(window);
-        if (!form || m_watched.contains(form))
-            continue;
-        m_watched.insert(form, form);
-        connect(form->editor(), &ScintillaEditBuffer::textEdited, this, [this, form] { textChanged(form); });
+    if (auto* form = dynamic_cast<Masterform*>(&document.window())) {
+        const Document* d = &document;
+        ScintillaEditBuffer* editor = form->editor();
+        // The connections end with the window's control, which goes before its Document.
+        const auto changed = [this, d, editor] {
+            textChanged(*d, editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+        };
+        connect(editor, &ScintillaEditBuffer::textEdited, this, changed);
         // A key that leaves the text as it was still marks the document modified.
-        connect(form->editor(), &ScintillaEditBuffer::characterKeyTyped, this, [this, form] { textChanged(form); });
+        connect(editor, &ScintillaEditBuffer::characterKeyTyped, this, changed);
     }
-    // Saved or closed documents lose their entries soon, too.
     if (!m_quiet.isActive())
         m_quiet.start();
 }
 
-void JournalKeeper::textChanged(Masterform* form)
+void JournalKeeper::textChanged(const Document& document, qint64 bytes)
 {
-    m_journal.noteChanged(*form);
+    m_journal.noteChanged(document.window());
     m_quiet.start();
     // The page being typed into decides how long the journal may wait; a small page typed
     // into while a large one's long wait runs shortens it.
-    const int delay = JournalCadence::maxDelayMs(form->editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    const int delay = m_delays.maxDelayMs(bytes);
     if (!m_latest.isActive()) {
         m_latest.start(delay);
     } else if (delay < m_latest.remainingTime()) {
@@ -88,26 +85,17 @@ void JournalKeeper::writeDue()
     m_journal.update();
 }
 
-QByteArray JournalKeeper::snapshot(DocumentWindow& window)
+QByteArray JournalKeeper::snapshot(const Document& document)
 {
-    auto* form = dynamic_cast<Masterform*>(&window);
-    if (!form)
-        return window.textbox().text().toUtf8();
-    // The control's own bytes are its UTF-8 text. The buffer of the last copy is reused once
-    // the worker has let go of it, so a large page costs one memcpy, not fresh pages.
-    QByteArray& buffer = m_buffers[&window];
-    const long size = form->editor()->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-    const char* bytes =
-        reinterpret_cast<const char*>(form->editor()->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    QByteArray& buffer = m_buffers[document.id()];
     if (!buffer.isDetached())
         buffer = QByteArray();
-    buffer.resize(size);
-    if (size > 0)
-        std::memcpy(buffer.data(), bytes, size_t(size));
+    buffer.resize(0); // keeps the memory for the copy
+    document.text().readTextUtf8([&buffer](const char* data, qsizetype size) { buffer.append(data, size); });
     return buffer;
 }
 
-void JournalKeeper::submit(std::vector<JournalTask> tasks)
+void JournalKeeper::run(std::vector<JournalTask> tasks)
 {
     {
         std::lock_guard lock(m_mutex);

@@ -2,18 +2,18 @@
 
 #include "documents/journalcadence.h"
 #include "documents/recoveryjournal.h"
+#include "interfaces/journalworker.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 
-class Masterform;
+class Document;
 class Session;
 
 // Keeps the recovery journal up to date while the user works: about two seconds after the
@@ -22,16 +22,20 @@ class Session;
 // (a copy of the control's bytes) and written by a worker thread, in order, so a large page
 // never holds up a key. A failed write is tried again after a growing pause for as long as
 // the document has changes its entry lacks.
-class JournalKeeper : public QObject {
+class JournalKeeper : public QObject, public JournalWorker {
     Q_OBJECT
 public:
     static constexpr int QuietMs = JournalCadence::QuietMs;
 
-    explicit JournalKeeper(Session& session, QObject* parent = nullptr);
+    explicit JournalKeeper(Session& session, const JournalCadence::Delays& delays = {}, QObject* parent = nullptr);
     ~JournalKeeper() override;
 
     // Waits until the worker has written everything it was given.
-    void waitUntilIdle();
+    void waitUntilIdle() override;
+    void run(std::vector<JournalTask> tasks) override;
+    // A copy of the text's bytes into the document's own buffer, reused once the worker has
+    // let go of it, so a large page costs one copy, not fresh memory.
+    QByteArray snapshot(const Document& document) override;
     // Tasks the worker has finished since the start (tests wait on it).
     int finishedTasks() const;
 
@@ -47,22 +51,20 @@ signals:
     void writesWorkAgain();
 
 private:
-    void watchNewWindows();
-    void textChanged(Masterform* form);
+    void watch(Document& document);
+    void textChanged(const Document& document, qint64 bytes);
     void writeDue();
-    void submit(std::vector<JournalTask> tasks);
     void finished(const JournalTask& task, bool ok, const QString& why);
-    QByteArray snapshot(DocumentWindow& window);
     void work();
 
     Session& m_session;
     RecoveryJournal& m_journal;
+    JournalCadence::Delays m_delays;
     QTimer m_quiet;
     QTimer m_latest;
     QTimer m_retry;
     JournalRetry m_backOff;
-    QHash<const Masterform*, QPointer<Masterform>> m_watched;
-    QHash<const DocumentWindow*, QByteArray> m_buffers;
+    QHash<quint64, QByteArray> m_buffers; // by Document id
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

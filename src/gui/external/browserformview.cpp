@@ -18,7 +18,7 @@ BrowserformView::BrowserformView(Browserform& model, QWidget* parent)
     setWindowTitle("Browser Setup");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    // Below the Part's form: the live preview's setting and what this desktop cannot do.
+    // Below the form's own fields: the live preview's setting and what this desktop cannot do.
     Dialogs::setDesignLook(this, Browserform::Width, Browserform::Height + ExtraHeight);
 
     auto* label3 = new QLabel("Browser Executable File Name:", this);

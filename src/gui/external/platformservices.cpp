@@ -1,6 +1,5 @@
 #include "platformservices.h"
 
-#include "datafolders.h"
 #include "descriptorlimit.h"
 #include "httppreviewserver.h"
 #include "hunspellprovider.h"
@@ -10,6 +9,7 @@
 
 #include "app/session.h"
 #include "app/subsystems.h"
+#include "app/userdata.h"
 #include "documents/documentsstate.h"
 #include "interfaces/externalservices.h"
 
@@ -28,7 +28,7 @@ struct NoWindowDriver : WindowDriver {
 };
 
 struct PlatformServices {
-    PlatformServices() : spelling(userDataFolder()) {}
+    PlatformServices() : spelling(UserData::folder()) {}
     PlatformProgramStarter starter;
     XdoWindowDriver x11Windows;
     NoWindowDriver noWindows;
@@ -55,7 +55,6 @@ void installPlatformServices(Session& s)
     x.windows = x11 ? static_cast<WindowDriver*>(&p.x11Windows) : &p.noWindows;
     x.previewServer = &p.previewServer;
     x.spelling = &p.spelling;
-    x.dataDirectory = userDataFolder();
     x.locale = QLocale::system().name();
     s.subsystems().documents().guesser = &p.charsets;
 }

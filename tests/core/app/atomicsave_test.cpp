@@ -25,7 +25,7 @@ QByteArray bytesOf(const QString& path)
 bool save(const QString& path, const QByteArray& bytes)
 {
     AtomicSave file(path);
-    return file.open() && file.write(bytes) == bytes.size() && file.commit();
+    return file.begin() && file.write(bytes) == bytes.size() && file.commit();
 }
 
 TEST(AtomicSave, KeepsTheFilesModeAndWritesThroughALink)
@@ -56,7 +56,7 @@ TEST(AtomicSave, TheNextSaveRemovesWhatAKilledSaveLeftButNotASaveInProgress)
     put(usersOwn, "mine");
 
     AtomicSave running(page);
-    ASSERT_TRUE(running.open());
+    ASSERT_TRUE(running.begin());
     ASSERT_EQ(AtomicSave::leftovers(page).size(), 2);
 
     ASSERT_TRUE(save(page, "new"));
@@ -72,7 +72,7 @@ TEST(AtomicSave, TheNextSaveRemovesWhatAKilledSaveLeftButNotASaveInProgress)
 TEST(AtomicSave, AFailedOpenSaysWhy)
 {
     AtomicSave file(QStringLiteral("/nonexistent-folder/page.htm"));
-    EXPECT_FALSE(file.open());
+    EXPECT_FALSE(file.begin());
     EXPECT_EQ(file.errorText(), "No such file or directory");
 }
 

@@ -1,11 +1,15 @@
 #include "support/testsession.h"
 
 #include "app/appcommands.h"
+#include "app/subsystems.h"
+#include "documents/documenttable.h"
+#include "documents/recoveryjournal.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/savequestions.h"
 
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,4 +139,50 @@ TEST(Exit, EndsAtOnceUnlessTheExitQuestionSaysNoAndStoresTheRecentFiles)
     EXPECT_TRUE(t.shell.quit);
     EXPECT_EQ(t.settings->read("LastFile", "File1"), "/web/a.htm");
     EXPECT_EQ(t.settings->read("LastFile", "File2", "absent"), "");
+}
+
+// Each page is one Document: announced when its window opens and when it closes (still
+// readable then), with an id that a later window in the same cell never shares.
+TEST(DocumentTable, OpenedAndClosedAnnounceTheDocumentAndACellsNextWindowIsANewOne)
+{
+    TestSession t;
+    Session& s = t.start();
+    std::vector<std::pair<int, quint64>> opened, closed;
+    QObject::connect(&s.table(), &DocumentTable::opened, [&](Document& d) { opened.push_back({d.index(), d.id()}); });
+    QObject::connect(&s.table(), &DocumentTable::closed, [&](Document& d) {
+        EXPECT_EQ(&d.window(), s.openDocument(d.index()));
+        closed.push_back({d.index(), d.id()});
+    });
+    t.newDocument("page");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, 1);
+    EXPECT_EQ(s.table().at(1)->id(), opened[0].second);
+    ASSERT_TRUE(t.window(1)->requestClose());
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], opened[0]);
+    EXPECT_EQ(s.table().at(1), nullptr);
+    ASSERT_NE(s.Documents(1), nullptr);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[1].second, opened[0].second);
+}
+
+// A journal step that failed for a closed page never marks the page opened in its cell since.
+TEST(DocumentTable, AFailedJournalStepOfAClosedPageLeavesTheCellsNextPageAlone)
+{
+    TestSession t;
+    Session& s = t.start();
+    RecoveryJournal& journal = s.subsystems().recoveryJournal();
+    ASSERT_TRUE(journal.start(t.dir.filePath("recovery")));
+    t.newDocument("page");
+    t.text().setText("<P>unsaved");
+    s.markActiveModified();
+    const std::vector<JournalTask> tasks = journal.collect();
+    ASSERT_EQ(tasks.size(), 1u);
+    t.shell.answerNextMessage(Msg::No);
+    t.run("mnuCloseForm");
+    ASSERT_NE(s.Documents(1), nullptr);
+    s.setModified(1, true);
+    ASSERT_EQ(journal.collect().size(), 1u); // the new page's entry, up to date
+    journal.taskFailed(tasks[0]);
+    EXPECT_TRUE(journal.collect().empty());
 }

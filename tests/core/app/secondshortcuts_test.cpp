@@ -7,7 +7,7 @@
 
 namespace {
 
-// A second key may only take a key that no entry has: the Parts' keys always win.
+// A second key may only take a key that no entry has: the menus' own keys always win.
 TEST(SecondShortcuts, EachRunsAnEntryOfTheMenuTableWithAKeyNoEntryHas)
 {
     QSet<QString> entries;

@@ -84,7 +84,7 @@ TEST_F(PlantedLink, SaveAsksBeforeFollowingALinkThatReplacedTheFileAndNoWritesNo
 
 // What counts as another file: the path, or a folder on it, now leading elsewhere. A file
 // replaced in its place (another program's save), or a link that still leads to the file,
-// is the same file.
+// is the same file (another program's save asks only whether to save over its version).
 TEST_F(PlantedLink, OnlyAPathThatLeadsElsewhereAsks)
 {
     struct Case {
@@ -125,6 +125,8 @@ TEST_F(PlantedLink, OnlyAPathThatLeadsElsewhereAsks)
         c.change(*this);
         if (c.asks)
             t.shell.answerNextMessage(Msg::No);
+        else if (QFileInfo::exists(page))
+            t.shell.answerNextMessage(Msg::Yes); // "changed by another program ... Save over it?"
         t.run("mnuSave");
         EXPECT_EQ(questionsAsked(), c.asks ? 1 : 0);
         EXPECT_EQ(t.s().hasUnsavedChanges(t.s().ActiveDocument), c.asks);

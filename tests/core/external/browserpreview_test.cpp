@@ -108,7 +108,6 @@ struct PreviewTest : ::testing::Test {
         ExternalServices& x = s.subsystems().external();
         x.starter = &starter;
         x.windows = &windows;
-        x.dataDirectory = t.dir.filePath("data");
         qputenv("TAGLOOM_DATA_HOME", t.dir.filePath("data/Tagloom").toLocal8Bit());
         previewPath = t.dir.filePath("data/Tagloom/temp/temp.htm");
         t.newDocument("Mine");

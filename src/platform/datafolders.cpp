@@ -1,8 +1,0 @@
-#include "datafolders.h"
-
-#include "app/userdata.h"
-
-QString userDataFolder()
-{
-    return UserData::folder();
-}
