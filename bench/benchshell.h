@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A shell and document windows with nothing behind them, for benchmarks that run commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Caret moves on a big page as a user makes them, each with the repaint it causes: PageDown
 // from the top, Ctrl+Home from the end, and the first Ctrl+End after the text is in.
 #include "app/htmlhighlighter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What checking costs a user: keys typed while a 5 MB page is checked on the worker, the
 // time from the pause to the result on a 1 MB page, and the heap a check leaves behind.
 #include "app/application.h"

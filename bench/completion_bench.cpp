@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Completion on a 50 MB page: the list for the caret's place (context from the lexer, the
 // entries filtered) at the end and in the middle of the page, through the real control,
 // and the expansion of a 200-element abbreviation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-page edits on a 50 MB page, each measured in a process of its own
 // (--benchmark_filter=WholePageEdits/0 or /1): Bold of all of it, its Undo, then Replace All
 // of ~34,000 hits; the peak resident memory afterwards, and the time Replace All takes in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // True colours after a far jump on 50 MB pages whose end no bounded look-back can colour: the
 // time from the jump (right after the text is in) until the lines shown carry the colours of a
 // lex of the whole text, and the longest the event loop is held meanwhile (what a key waits).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving large pages: read, decode and into the edit control; out of the
 // control, encode and write through a save file.
 #include "app/scintillaeditbuffer.h"

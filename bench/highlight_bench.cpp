@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colouring: the lexer alone over 1 MB of page, and the control styling 1 MB it shows
 // (the style-needed notice through the highlighter), fresh each time.
 #include "app/scintillaeditbuffer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the recovery journal costs a user typing into a large page: the pause on the gui
 // thread when the journal takes its copy of the text, and how long each key takes while
 // the worker thread writes that copy.

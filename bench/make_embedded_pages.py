@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the two pages the CSS and JavaScript colouring is timed on (CR LF line ends):
   page-style-20M.html   20 MiB, of which a 15 MiB STYLE block
   page-script-10M.html  10 MiB, nearly all of it SCRIPT

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Pages that are hard on an editor, made from the ordinary pages of the perf page maker
 (../shared/perf/make_html.py, or the folder in $PERF_DIR):
 

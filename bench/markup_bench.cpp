@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markup commands on a 10 MB selection of page source, against one plain copy of it.
 #include "markup/makelist.h"
 #include "markup/modifiedcaps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page written on one line (a minified page): what a key at its end costs once the keys are
 // let go (the control lays the line out again), with the control's options that might help
 // (second argument: 1 no wrapping, 2 a larger position cache), and what showing it costs. Shown on the offscreen platform,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searching a 50 MB document for a word it does not hold: what one press of Find Next
 // costs on the real edit control and on the in-memory one; and Replace All on a big page.
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tagloom next to Geany, FeatherPad and Kate on the hard pages, rounds interleaved, through
 # the shared key driver (../shared/perf/drive.py): one JSON line per run in OUT/raw.jsonl.
 #   bench/side_by_side.sh [-n ROUNDS] [-o OUT] [-d PAGES] [-c CPUS] [SCENARIO...]

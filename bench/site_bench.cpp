@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find in Files on a site of 10,000 pages and 500 MB against `grep -rF` on the same folder in
 // the same run; how long the gui thread's event loop waits at most while the search runs
 // (typing must stay within 16 ms); and how much memory the search holds.

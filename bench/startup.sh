@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the editor's start-up (process start to its main window mapped and idle) under
 # Xvfb, with the shared timing probe, so it can be set beside other editors' figures.
 #   bench/startup.sh [ROUNDS]        (run from the project root; builds a release build)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Medians (min-max) per editor and page from side_by_side.sh's raw.jsonl (round 0 left out)."""
 import json
 import statistics

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table builder's two text paths on a large table: reading a selected table back into
 // the grid and writing the grid out as HTML.
 

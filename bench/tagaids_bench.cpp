@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag aids on a 50 MB page, every aid on: a key typed in the middle (and a ">" that
 // closes its tag), the matching tag marked after a caret move, Go to Matching Tag across
 // 100 KB, and folding an element of 40 MB. Each time includes the repaint that follows.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes buildconfig.h: the project version and where the installed program finds its
 # shipped data and helper programs, as paths relative to the installed executable's folder,
 # so the tree works under any prefix (and under DESTDIR or a relocated package).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tree (any prefix, DESTDIR honoured):
 #   bin/tagloom
 #   share/tagloom/Template/*.txt             shipped templates

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cpack` in a build tree configured with -DCMAKE_INSTALL_PREFIX=/usr makes
 # tagloom_<version>_amd64.deb (scripts/package.sh does all of it).
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BODY tag reader and rewriter, through the Background dialog's Load and OK: whatever
 // the page and the boxes hold, nothing outside the tag changes.
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page checks on any bytes, decoded as the editor reads a file: libtidy and the link
 // checks finish (libFuzzer's timeout bounds the time) and every problem lies in the text,
 // at the line and column its offsets give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document decoder and encoder: any bytes decoded and encoded again in the format they
 // were read in give the same bytes, whole and when the file arrives in pieces of any size
 // (as open and save move it between the file and the edit control), whatever encoding a

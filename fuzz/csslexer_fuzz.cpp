@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The STYLE text lexer on any bytes: every byte gets one of its styles; pieces cut at line
 // ends, each starting in the state the last one left, style as the whole text does; and
 // inside a page, whatever the text leaves open ends at the end tag, which the HTML lexer

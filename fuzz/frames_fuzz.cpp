@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frames designer's OK: the placeholder of every named frame replaced by its file name.
 #include "fuzzinput.h"
 #include "fuzzsession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spelling dialog's word splitter and its changes: words lie apart in source order, each
 // character where the source holds it; a change edits only the characters of its word, and
 // the dialog's Change after Change writes each where it belongs.

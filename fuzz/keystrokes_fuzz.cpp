@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keystroke notation parser: every modifier pressed is released, in reverse order.
 #include "fuzzinput.h"
 

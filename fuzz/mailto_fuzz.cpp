@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mailto builder's detection of a form around the caret.
 #include "fuzzinput.h"
 #include "fuzzsession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MakeList's list composition: the selection's characters all come out, between the list's
 // tags, with one item mark for each line that holds any.
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modified CAPS: the selection word by word in sized capitals.
 #include "fuzzinput.h"
 

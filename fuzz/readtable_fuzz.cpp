@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table reader (ReadTable) and the spreadsheet paste.
 #include "fuzzinput.h"
 

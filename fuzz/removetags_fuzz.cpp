@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Remove Tags: every complete tag goes (up to the limit), and nothing else does.
 #include "fuzzinput.h"
 

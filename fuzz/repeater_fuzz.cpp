@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The repeater's Set: the sample's two parts come from its beginning and its end (they may
 // share the "<" of the first "</" when no ">" stands before it).
 #include "fuzzinput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pair finder and the typing aids on any text: answers inside the text and inside the
 // bound, and the same answers from a copy of just the stretch they may read (so they read
 // nothing else, and a page cut anywhere outside that stretch is answered alike).

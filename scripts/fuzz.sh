@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang (build tree build/fuzz) and runs each one
 # for SECONDS (default 20), JOBS targets at a time (default 1). An input that takes over 1 s
 # counts as a hang. Any crash, hang or failed property fails the script; its input is left in

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the toolbar pictures (normal and pressed) and the window icons as SVG files.
 
 The icon theme's PNG sizes of tagloom.svg are rendered from it at build time (cmake/iconrender)."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (build/package/tagloom_<version>_amd64.deb), checks it with
 # lintian (no error, no warning), installs it, opens a page in the installed editor on a
 # virtual screen through the desktop's file association (xdg-open, then gio open), checks

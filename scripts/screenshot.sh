@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the editor on a virtual screen, makes a new page through File > New and saves a
 # screenshot: scripts/screenshot.sh [BINARY] [OUT.png]
 set -euo pipefail

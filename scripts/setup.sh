@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Tagloom needs to build (and, with --tests, to test; with
 # --package, to build and try the Debian package; --fuzz, to fuzz).
 # As root it runs apt-get; otherwise it prints the exact command to run and stops.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The live preview on Wayland, end to end: sway's headless backend with Tagloom and Chromium
 # both native (no Xwayland). A new page is typed with wtype and saved, its bytes checked, then
 # F4, an edit and F4 again: the same browser page must reload and show the edit, with one

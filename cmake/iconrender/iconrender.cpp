@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: renders the application icon's SVG as a square PNG of the given size, for the
 // icon theme's fixed-size folders. iconrender SVG SIZE OUT.png
 #include <QGuiApplication>

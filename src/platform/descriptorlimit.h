@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Raises this process's soft limit of open descriptors to its hard limit, so that files,

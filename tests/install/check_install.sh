@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a temporary DESTDIR and checks the installed tree: the files
 # are where the program and the desktop look for them, and the desktop file, the AppStream
 # metainfo and the man page pass their validators.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves under SIGKILL: a child process saves a large document over an existing file the way
 // the editor's save does (the document codec, then DocumentFile::write) and is killed at a
 // random moment of the save. Afterwards the file must be exactly the old or the new content,

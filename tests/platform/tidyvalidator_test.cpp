@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks with the real libtidy: fixture pages with their expected problems (kind, line,
 // column and tidy's message key), the rules each DOCTYPE chooses, and bad input that must
 // give a clear result in bounded time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGHUP, SIGINT and SIGQUIT reach the program's event loop, run its last words (the journal
 // flush in the editor) and then end it by that signal. The parent starts itself as a child
 // for each signal, sends it once the child's loop runs, and checks both.

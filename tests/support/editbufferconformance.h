@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The EditBuffer contract as one typed suite. Instantiate it with a factory type that has

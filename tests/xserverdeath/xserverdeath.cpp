@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X server dying under the editor (how an X11 session often ends, and how a dropped
 // ssh -X link looks) ends it at once from inside Qt, and SIGQUIT ends it by the signal; what
 // was typed since the journal last wrote must be in the journal all the same. The parent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // ISO-8859-16 (South-Eastern European), which neither Qt's converters nor ICU's data hold.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "companiontools.h"
 
 #include "interfaces/externalservices.h"

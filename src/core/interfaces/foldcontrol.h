@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An edit control that folds its text by element. Folding only hides lines: the text, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modifiedcaps.h"
 
 #include "app/selectionrequired.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replace All on the control's own bytes: the occurrences are found a piece at a time and
 // replaced one by one where they are, in one undo action, so that neither the whole text nor
 // a rebuilt copy of it is ever held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu table, the wrap rows, the toolbar and the context menu name commands by string:
 // these tests hold every such name against the registry of a started session, so a
 // misspelt name fails here instead of doing nothing when a user clicks it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden cases of the builders: each folder of fixtures/golden/<builder>/ holds a page before
 // (origin.htm), the author's entries (steps.txt) and the page after (expected.htm); the
 // table reader's cases also hold what the builder read (expected-read.txt). The format is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `tagloom --check`: the command line that asks for it, and what it prints and returns.
 
 #include "fakevalidator.h"

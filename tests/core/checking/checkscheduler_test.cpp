@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks while the user works: a result whose text changed meanwhile is dropped, big pages
 // wait for Check Page, nothing is checked while checking is off, and the problem keys walk
 // the list from the caret.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link checks on a small site folder: files that exist, that exist only with other case,
 // that are missing; anchors; external links, which are listed and never fetched.
 

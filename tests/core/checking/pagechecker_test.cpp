@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a check reports from the validator's findings: kinds, places (lines and columns as the
 // editor counts them, offsets of the text) and the rules a page's DOCTYPE chooses.
 

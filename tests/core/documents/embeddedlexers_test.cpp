@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/csslexer.h"
 #include "documents/htmllexer.h"
 #include "documents/jslexer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documents/htmllexstates.h"
 #include "documents/lexstatetracker.h"
 #include "support/randomhtml.h"

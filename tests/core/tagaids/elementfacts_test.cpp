@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The element facts against the elements of the current HTML standard: every element it
 // lists is known, with the standard's void, raw-text and optional-end-tag elements.
 

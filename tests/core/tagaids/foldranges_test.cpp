@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What folds on each line of a snippet: the end of the first element or comment that
 // starts on the line and ends on a later one.
 

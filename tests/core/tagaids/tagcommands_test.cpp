@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Go to Matching Tag, Select Element and Remove Enclosing Tags on an in-memory text box.
 // "[" and "]" mark the selection ("|" a caret), before and after the command.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pair of the tag at the caret. In each case "|" is the caret and "@" the partner's
 // "<" (or where an element with its end tag left out ends); both are taken out of the text.
 

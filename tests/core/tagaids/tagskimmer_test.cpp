@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The skimmer finds exactly the tags the lexer-based scan finds.
 
 #include "tagaids/tagskimmer.h"

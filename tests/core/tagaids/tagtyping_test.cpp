@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing tags: each case types its keys at the caret ("|") of a text and shows the text
 // and caret afterwards, with the end tag ">" adds and the name "</" completes.
 

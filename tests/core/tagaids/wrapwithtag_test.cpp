@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wrap with Tag: the answer's start tag before the selection, its end tag behind, under
 // the rules of the Format menu's wrapping commands; the last ten answers are offered again.
 

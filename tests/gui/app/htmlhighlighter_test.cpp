@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scintillaeditbuffer.h"
 #include "documents/htmllexer.h"
 

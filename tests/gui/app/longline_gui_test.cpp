@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "documents/longlines.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The squiggles and the Problems list follow the page: a check after the pause marks the
 // problem in the text and lists it; an edit moves both, a fix removes both; Enter in the
 // list and Next Problem go to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folding by element on the real control: the margin marks of the shown lines, folding and
 // unfolding from the margin, the commands, and that folding never touches the text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag aids on the real control, driven by key events: auto-close and its undo, "</"
 // completion, the marks of the matching tag, linked rename and its undo, the settings.
 

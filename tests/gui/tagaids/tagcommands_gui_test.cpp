@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu's tag entries from their keys, in the editor's own window.
 
 #include "gui/guitestapp.h"
