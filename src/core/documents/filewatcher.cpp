@@ -178,7 +178,8 @@ void FileWatcher::react(Document& document, const FileStamp& now)
     const int index = document.index();
     const quint64 id = document.id();
     m_asking = true;
-    const int answer = m_shell.msgBox(reloadQuestion(path), Msg::YesNo + Msg::Question, m_title);
+    // No is the default: a key pressed while the question comes up keeps the user's text.
+    const int answer = m_shell.msgBox(reloadQuestion(path), Msg::YesNo + Msg::Question + Msg::DefaultButton2, m_title);
     m_asking = false;
     // The window may have closed while the question was open.
     const Document* still = m_table.at(index);

@@ -156,6 +156,7 @@ TEST(FileWatcherGui, AModifiedWindowAsksOnceAndNoKeepsItsTextUntilSaveIsConfirme
         ASSERT_TRUE(w.lookedAgain());
         ASSERT_EQ(no.prompts.size(), 1) << no.prompts.join(" | ").toStdString();
         EXPECT_EQ(no.prompts[0], "The file " + w.page + " was changed by another program. Reload it and lose your changes?");
+        EXPECT_EQ(no.defaults[0], "&No");
     }
     EXPECT_EQ(w.text(), edited);
     EXPECT_TRUE(w.t.s().hasUnsavedChanges(w.t.s().ActiveDocument));
