@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <cstdio>
 
+// Not the other companions' runCompanion: snapgrab reads a command line of its own first.
 int main(int argc, char** argv)
 {
     // The command line is checked before the display is opened, so --help and a mistake are
