@@ -2,6 +2,7 @@
 #include "csslexer.h"
 
 #include "htmllexer.h"
+#include "markupchars.h"
 
 #include <cstring>
 
@@ -9,18 +10,9 @@ namespace CssLexer {
 
 namespace {
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-bool isHex(char c)
-{
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+using MarkupChars::isDigit;
+using MarkupChars::isHex;
+using MarkupChars::isLetter;
 // Names may hold any byte of a UTF-8 or single-byte letter.
 bool isNameChar(char c)
 {

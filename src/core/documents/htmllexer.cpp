@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "htmllexer.h"
 
+#include "markupchars.h"
+
 #include <cstring>
 #include <string>
 
@@ -8,11 +10,11 @@ namespace HtmlLexer {
 
 namespace {
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == '-' || c == '_' || c == ':' || c == '.'; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+using MarkupChars::isDigit;
+using MarkupChars::isLetter;
+using MarkupChars::isSpace;
+using MarkupChars::lower;
+bool isNameChar(char c) { return MarkupChars::isTagNameChar(c); }
 
 // Whether bytes at p (n of them left) start with the lower-case word, in any case.
 bool startsWithWord(const char* p, qsizetype n, const char* word)

@@ -2,6 +2,7 @@
 #include "jslexer.h"
 
 #include "htmllexer.h"
+#include "markupchars.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -10,14 +11,8 @@ namespace JsLexer {
 
 namespace {
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+using MarkupChars::isDigit;
+using MarkupChars::isLetter;
 // Names may hold any byte of a UTF-8 or single-byte letter.
 bool isNameStart(char c)
 {

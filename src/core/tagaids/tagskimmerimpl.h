@@ -2,17 +2,19 @@
 #pragma once
 
 // The skimmer's body, a template so that long scans inline their callback.
+#include "documents/markupchars.h"
+
 #include <cstring>
 
 namespace TagSkimmer {
 
 namespace Detail {
 
-inline bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-inline bool isNameChar(char c) { return isLetter(c) || isDigit(c) || c == '-' || c == '_' || c == ':' || c == '.'; }
-inline char lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
+using MarkupChars::isDigit;
+using MarkupChars::isLetter;
+using MarkupChars::isSpace;
+using MarkupChars::lower;
+inline bool isNameChar(char c) { return MarkupChars::isTagNameChar(c); }
 
 // A whole word in any case at p, n bytes left (the next byte no name character).
 inline bool isWholeWord(const char* p, qsizetype n, const char* word)
