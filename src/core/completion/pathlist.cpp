@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pathlist.h"
 
+#include "checking/pageattributes.h"
+
 #include <QDir>
 #include <QDirIterator>
-#include <QRegularExpression>
 #include <QSet>
 
 QStringList relativePathsFor(const QString& pageFolder, const QString& typed, int cap)
@@ -32,19 +33,22 @@ QStringList relativePathsFor(const QString& pageFolder, const QString& typed, in
 
 QStringList pageAnchors(const QString& text, int cap)
 {
-    // IDs of any element, and NAME of A elements (META and form controls have names too).
-    static const QRegularExpression anchor(
-        QStringLiteral(R"re((?:\sid|<a\s[^>]*?\bname)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>"']+)))re"),
-        QRegularExpression::CaseInsensitiveOption);
+    // IDs of any element, and NAME of A and MAP (META and form controls have names too), read
+    // through the attribute scan the checks use, so comments and scripts hold none.
     QStringList out;
     QSet<QString> seen;
-    for (auto it = anchor.globalMatch(text); it.hasNext() && out.size() < cap;) {
-        const QRegularExpressionMatch m = it.next();
-        const QString value = m.captured(1) + m.captured(2) + m.captured(3);
-        if (!value.isEmpty() && !seen.contains(value)) {
+    PageAttributes::scan(text.toUtf8(), [&](const PageAttributes::Attribute& a) {
+        if (out.size() >= cap || !a.hasValue || a.value.isEmpty())
+            return;
+        const QByteArray name = a.name.toLower();
+        const QByteArray tag = a.tag.toLower();
+        if (name != "id" && !(name == "name" && (tag == "a" || tag == "map")))
+            return;
+        const QString value = QString::fromUtf8(a.value);
+        if (!seen.contains(value)) {
             seen.insert(value);
             out << value;
         }
-    }
+    });
     return out;
 }
