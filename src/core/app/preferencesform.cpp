@@ -6,6 +6,7 @@
 #include "settingsstore.h"
 #include "subsystems.h"
 #include "checking/checkscheduler.h"
+#include "external/browserpreview.h"
 #include "external/livepreview.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
@@ -42,7 +43,7 @@ const std::vector<PreferencesForm::Entry>& PreferencesForm::entries()
              s.subsystems().checking().setEnabled(on);
          }},
         {"Defaults", "LiveReload", "&Reload the live preview on every pause in typing", false,
-         [](Session& s, bool on) { s.subsystems().livePreview().setLiveReload(on); }},
+         [](Session& s, bool on) { s.subsystems().browserPreview().live().setLiveReload(on); }},
         {"Popup", "Popup", "Right-click &menu in the documents", false,
          [](Session& s, bool on) { s.PopupEnabled = on ? 1 : 0; }},
         {"Defaults", "FullUndo", "Keep a full &undo history (Ctrl+Z back, Ctrl+Y forward)", false,

@@ -20,7 +20,7 @@
 #include "documents/startuprecovery.h"
 #include "external/automation.h"
 #include "external/browserform.h"
-#include "external/livepreview.h"
+#include "external/browserpreview.h"
 #include "external/spellers.h"
 #include "interfaces/externalservices.h"
 #include "markup/fontcolorform.h"
@@ -175,11 +175,15 @@ BrowserState& Subsystems::browser()
     return *m_browser;
 }
 
-LivePreview& Subsystems::livePreview()
+BrowserPreview& Subsystems::browserPreview()
 {
-    if (!m_livePreview)
-        m_livePreview = std::make_unique<LivePreview>(m_session);
-    return *m_livePreview;
+    if (!m_browserPreview)
+        m_browserPreview = std::make_unique<BrowserPreview>(
+            m_session.shell(), m_session.table(), m_session.settings(), external(), browser(),
+            BrowserTexts{.path = m_session.BrowserPath,
+                         .keystrokes = m_session.BrowserKeystrokes,
+                         .title = m_session.ApplicationTitle});
+    return *m_browserPreview;
 }
 
 SpellerState& Subsystems::speller()

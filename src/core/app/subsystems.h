@@ -23,7 +23,7 @@ class MailtoForm;
 struct SearchState;
 struct ExternalServices;
 struct BrowserState;
-class LivePreview;
+class BrowserPreview;
 struct SpellerState;
 class AutomationRegistry;
 namespace WrapWithTag { class History; }
@@ -67,7 +67,7 @@ public:
     // external
     ExternalServices& external();
     BrowserState& browser();
-    LivePreview& livePreview();
+    BrowserPreview& browserPreview();
     SpellerState& speller();
     AutomationRegistry& automation();
     // tag aids
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<MailtoForm> m_mailtoForm;
     std::unique_ptr<SearchState> m_search;
     std::unique_ptr<BrowserState> m_browser;
-    std::unique_ptr<LivePreview> m_livePreview;
+    std::unique_ptr<BrowserPreview> m_browserPreview;
     std::unique_ptr<SpellerState> m_speller;
     std::unique_ptr<AutomationRegistry> m_automation;
     std::unique_ptr<WrapWithTag::History> m_wrapTagHistory;

@@ -5,6 +5,7 @@
 #include "browserpreview.h"
 #include "dialogfailure.h"
 #include "interfaces/externalservices.h"
+#include "keystrokepreview.h"
 #include "livepreview.h"
 
 #include "app/session.h"
@@ -67,7 +68,7 @@ void Browserform::load()
         KeystrokesNote = XwaylandKeystrokesText;
     else
         KeystrokesNote.clear();
-    LiveReloadcheck = m_session.subsystems().livePreview().liveReload();
+    LiveReloadcheck = m_session.subsystems().browserPreview().live().liveReload();
     emit changed();
 }
 
@@ -108,9 +109,9 @@ void Browserform::ok()
     s.BrowserKeystrokes = Keystrokesfield.trimmed();
     s.settings().write("Defaults", "Browser", s.BrowserPath);
     s.settings().write("Defaults", "SendKeys", s.BrowserKeystrokes);
-    if (LiveReloadcheck != s.subsystems().livePreview().liveReload())
-        s.subsystems().livePreview().setLiveReload(LiveReloadcheck);
-    const QString path = previewFilePath(s);
+    if (LiveReloadcheck != s.subsystems().browserPreview().live().liveReload())
+        s.subsystems().browserPreview().live().setLiveReload(LiveReloadcheck);
+    const QString path = previewFilePath();
     if (!path.isEmpty() && !QFileInfo::exists(path))
         writePreviewFile(path, QStringLiteral("<HTML><HEAD><TITLE>TEST</TITLE></HEAD></BODY></HTML>"), {});
     unload();

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "livepreview.h"
 
-#include "browserpreview.h"
+#include "browserstarter.h"
 #include "interfaces/externalservices.h"
 
 #include "app/blanks.h"
-#include "app/session.h"
-#include "app/subsystems.h"
 #include "app/settingsstore.h"
 #include "documents/charsets.h"
 #include "documents/documentcodec.h"
 #include "documents/documenttable.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
-#include "interfaces/messagebox.h"
-#include "interfaces/shell.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -70,24 +66,26 @@ QString captionTitle(const QString& page)
 const QString LivePreview::LinkUsedText = QStringLiteral("This preview link was already used");
 const QString LivePreview::ReloadedText = QStringLiteral("Preview reloaded in the browser");
 
-LivePreview::LivePreview(Session& session) : m_session(session)
+LivePreview::LivePreview(DocumentTable& table, const ExternalServices& services, BrowserStarter& starter,
+                         SettingsStore& settings)
+    : m_table(table), m_services(services), m_starter(starter), m_settings(settings)
 {
-    m_liveReload = session.settings().read("Defaults", LiveReloadKey, "0").trimmed() == QLatin1String("1");
+    m_liveReload = settings.read("Defaults", LiveReloadKey, "0").trimmed() == QLatin1String("1");
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(TypingPauseMs);
     connect(&m_typingPause, &QTimer::timeout, this, &LivePreview::reloadAfterTyping);
-    connect(&session.table(), &DocumentTable::closed, this, &LivePreview::documentClosed);
+    connect(&table, &DocumentTable::closed, this, &LivePreview::documentClosed);
 }
 
 void LivePreview::setLiveReload(bool on)
 {
     m_liveReload = on;
-    m_session.settings().write("Defaults", LiveReloadKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.write("Defaults", LiveReloadKey, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 LivePreview::Entry* LivePreview::entryOf(const DocumentWindow* window)
 {
-    const Document* document = m_session.table().of(window);
+    const Document* document = m_table.of(window);
     if (window && !document)
         return nullptr;
     for (Entry& e : m_entries)
@@ -107,7 +105,7 @@ const LivePreview::Entry* LivePreview::entryOfToken(const QByteArray& token) con
 
 QString LivePreview::pageUrl(const DocumentWindow* window) const
 {
-    const Document* document = m_session.table().of(window);
+    const Document* document = m_table.of(window);
     for (const Entry& e : m_entries)
         if ((document || !window) && e.document == document && m_port != 0)
             return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + QString::fromLatin1(PagePrefix + e.token)
@@ -141,26 +139,25 @@ bool LivePreview::publish(Entry& entry, const QString& text)
 
 int LivePreview::listeners(const Entry& entry) const
 {
-    PreviewServer* server = m_session.subsystems().external().previewServer;
+    PreviewServer* server = m_services.previewServer;
     return server ? server->listeners(entry.token) : 0;
 }
 
-void LivePreview::preview(DocumentWindow* window, const QString& text)
+bool LivePreview::preview(DocumentWindow* window, const QString& text, QString* error)
 {
-    Session& s = m_session;
-    PreviewServer* server = s.subsystems().external().previewServer;
-    QString error = QStringLiteral("no server for the preview");
+    PreviewServer* server = m_services.previewServer;
+    QString why = QStringLiteral("no server for the preview");
     if (server && m_port == 0)
-        m_port = server->listen([this](const PreviewRequest& r) { return answer(r); }, &error);
+        m_port = server->listen([this](const PreviewRequest& r) { return answer(r); }, &why);
     if (!server || m_port == 0) {
-        s.shell().msgBox(QStringLiteral("The preview could not be served: ") + error,
-                         Msg::OkOnly + Msg::Exclamation, s.ApplicationTitle);
-        return;
+        if (error)
+            *error = why;
+        return false;
     }
     Entry* entry = entryOf(window);
     if (!entry) {
         Entry fresh;
-        fresh.document = m_session.table().of(window);
+        fresh.document = m_table.of(window);
         fresh.token = newToken();
         // Cookies ignore ports: a name of its own keeps another editor's window (on another
         // port of 127.0.0.1) from replacing this window's cookie.
@@ -175,16 +172,17 @@ void LivePreview::preview(DocumentWindow* window, const QString& text)
         server->sendReload(entry->token);
         // The reload happens behind the editor: the browser's window comes to the front where
         // the desktop allows it, else the status strip says what happened.
-        WindowDriver* windows = s.subsystems().external().windows;
+        WindowDriver* windows = m_services.windows;
         const QString caption = entry->title.isEmpty() ? pageUrl(window).mid(7) : entry->title;
         if (!windows || !windows->raisePageWindow(caption))
             emit notice(ReloadedText);
-        return;
+        return true;
     }
     // The page the browser was just started for is still on its way.
     if (entry->started.isValid() && entry->started.elapsed() < StartGraceMs)
-        return;
+        return true;
     startBrowser(*entry);
+    return true;
 }
 
 void LivePreview::startBrowser(Entry& entry)
@@ -195,7 +193,7 @@ void LivePreview::startBrowser(Entry& entry)
         entry.launches.erase(entry.launches.begin());
     const QString url = QStringLiteral("http://127.0.0.1:%1").arg(m_port)
         + QString::fromLatin1(LaunchPrefix + entry.launches.back().code);
-    if (startPreviewBrowser(m_session, {url}, url))
+    if (m_starter.start({url}, url))
         entry.started.start();
     else
         entry.started.invalidate();
@@ -308,14 +306,14 @@ void LivePreview::textEdited(const DocumentWindow& window)
 {
     if (!m_liveReload || !entryOf(&window))
         return;
-    m_edited = m_session.table().of(&window);
+    m_edited = m_table.of(&window);
     m_typingPause.start();
 }
 
 void LivePreview::reloadAfterTyping()
 {
     Entry* entry = m_edited ? entryOf(&m_edited->window()) : nullptr;
-    PreviewServer* server = m_session.subsystems().external().previewServer;
+    PreviewServer* server = m_services.previewServer;
     if (!entry || !server || listeners(*entry) == 0)
         return;
     publish(*entry, m_edited->text().text());
@@ -324,7 +322,7 @@ void LivePreview::reloadAfterTyping()
 
 void LivePreview::documentClosed(const Document& document)
 {
-    PreviewServer* server = m_session.subsystems().external().previewServer;
+    PreviewServer* server = m_services.previewServer;
     if (m_edited == &document)
         m_edited = nullptr;
     std::erase_if(m_entries, [&](const Entry& e) {

@@ -10,9 +10,12 @@
 #include <QTimer>
 #include <vector>
 
+class BrowserStarter;
 class Document;
+class DocumentTable;
 class DocumentWindow;
-class Session;
+class SettingsStore;
+struct ExternalServices;
 
 // The preview for browsers other than the two the keystroke ways know: the editor serves the
 // document's page over HTTP on the loopback address, under a secret path of each document
@@ -26,7 +29,10 @@ class Session;
 class LivePreview : public QObject {
     Q_OBJECT
 public:
-    explicit LivePreview(Session& session);
+    // The services' server and window driver are read when used, as the platform or a test
+    // installs them after this is made.
+    LivePreview(DocumentTable& table, const ExternalServices& services, BrowserStarter& starter,
+                SettingsStore& settings);
 
     // The settings key of reloading on every pause in typing ("1" on, default off).
     static constexpr const char* LiveReloadKey = "LiveReload";
@@ -40,7 +46,8 @@ public:
 
     // F4 for the window (null: no document open) with this text: the page is served anew and
     // every page showing it reloads; with none, the browser starts once with the page's URL.
-    void preview(DocumentWindow* window, const QString& text);
+    // False with *error when it cannot be served (no server, or it cannot listen).
+    bool preview(DocumentWindow* window, const QString& text, QString* error);
 
     // The served page's URL of a window ("" before its first preview).
     QString pageUrl(const DocumentWindow* window) const;
@@ -89,7 +96,10 @@ private:
     void documentClosed(const Document& document);
     void reloadAfterTyping();
 
-    Session& m_session;
+    DocumentTable& m_table;
+    const ExternalServices& m_services;
+    BrowserStarter& m_starter;
+    SettingsStore& m_settings;
     std::vector<Entry> m_entries;
     quint16 m_port = 0;
     bool m_liveReload = false;

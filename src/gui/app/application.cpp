@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "documents/recoveryjournal.h"
 #include "documents/filewatcher.h"
+#include "external/browserpreview.h"
 #include "external/livepreview.h"
 
 #include "exitflush.h"
@@ -47,7 +48,7 @@ Application::Application(const QString& executablePath, const QString& settingsF
     // The site panel and the site commands' views belong to the main window.
     new SiteWorkspace(*m_session, *m_main);
     // What the live preview did where the user cannot see it goes to the status strip.
-    QObject::connect(&m_session->subsystems().livePreview(), &LivePreview::notice, m_main->statusbar(),
+    QObject::connect(&m_session->subsystems().browserPreview().live(), &LivePreview::notice, m_main->statusbar(),
                      &QLabel::setText);
     m_checking = std::make_unique<CheckingView>(*m_session, *m_main);
     // Pages changed by other programs: what was done goes to the status strip, and coming back

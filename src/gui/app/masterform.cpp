@@ -9,6 +9,7 @@
 #include "completion/completioncontroller.h"
 #include "app/session.h"
 #include "app/subsystems.h"
+#include "external/browserpreview.h"
 #include "external/livepreview.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,8 @@ Masterform::Masterform(Session& session, QWidget* parent)
     setCaption(QStringLiteral("Untitled"));
 
     connect(m_textbox, &ScintillaEditBuffer::characterKeyTyped, this, [this] { m_session.textboxKeyTyped(); });
-    connect(m_textbox, &ScintillaEditBuffer::textEdited, this, [this] { m_session.subsystems().livePreview().textEdited(*this); });
+    connect(m_textbox, &ScintillaEditBuffer::textEdited, this,
+            [this] { m_session.subsystems().browserPreview().live().textEdited(*this); });
     connect(m_textbox, &ScintillaEditBuffer::editKeyPressed, this,
             [this](EditKey key) { runTextBoxEditKey(m_session, key); });
     connect(m_textbox, &ScintillaEditBuffer::rightButtonReleased, this, [this](const QPoint& p) {

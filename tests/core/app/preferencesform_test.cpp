@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "app/settingsstore.h"
 #include "app/subsystems.h"
+#include "external/browserpreview.h"
 #include "external/livepreview.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(Preferences, OkWritesWhatChangedAndAppliesItAtOnce)
         EXPECT_EQ(shown[i], PreferencesForm::entries()[i].defaultOn) << i;
     EXPECT_EQ(t.s().PopupEnabled, 1);
     EXPECT_EQ(t.s().CompletionEnabled, 0);
-    EXPECT_TRUE(t.s().subsystems().livePreview().liveReload());
+    EXPECT_TRUE(t.s().subsystems().browserPreview().live().liveReload());
     EXPECT_EQ(t.s().settings().read("Popup", "Popup"), "1");
     EXPECT_EQ(t.s().settings().read("Defaults", "Completion"), "0");
     EXPECT_EQ(t.s().settings().read("Defaults", "Highlight"), ""); // unchanged: not written

@@ -6,6 +6,7 @@
 #include "documents/documentsstate.h"
 #include "external/browserform.h"
 #include "external/browserpreview.h"
+#include "external/keystrokepreview.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "app/subsystems.h"
@@ -223,6 +224,33 @@ TEST_F(PreviewTest, EachWayFallsBackInTurn)
         }
         EXPECT_EQ(starter.starts.size(), c.started ? 1u : 0u) << label;
     }
+}
+
+// F4 takes one way by the browser's path: the keystroke browsers get the preview file and
+// never the server, the others get the served page and never the file.
+TEST_F(PreviewTest, TheBrowserPathChoosesOneWay)
+{
+    FakePreviewServer server;
+    s.subsystems().external().previewServer = &server;
+    struct Case {
+        const char* browser;
+        bool served;
+    };
+    // The served one last: its server keeps listening once started.
+    const Case cases[] = {{"/opt/nav/netscape", false}, {"/ie/IEXPLORE.EXE", false}, {"/usr/bin/firefox", true}};
+    for (const Case& c : cases) {
+        starter.starts.clear();
+        QFile::remove(previewPath);
+        preview(QString::fromUtf8(c.browser));
+        ASSERT_EQ(starter.starts.size(), 1u) << c.browser;
+        const QString opened = starter.starts[0].arguments.value(0);
+        EXPECT_TRUE(c.served ? opened.startsWith("http://127.0.0.1:8123/launch/") : opened == previewPath)
+            << opened.toStdString();
+        EXPECT_EQ(bool(server.handler), c.served) << c.browser;
+        EXPECT_EQ(QFileInfo::exists(previewPath), !c.served) << c.browser;
+    }
+    EXPECT_TRUE(windows.sent.empty());
+    EXPECT_TRUE(t.shell.messages.empty());
 }
 
 TEST_F(PreviewTest, OpenFileElementMissingTypesOnlyThePath)

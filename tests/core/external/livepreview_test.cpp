@@ -5,6 +5,7 @@
 
 #include "documents/documentsstate.h"
 #include "external/browserform.h"
+#include "external/browserpreview.h"
 #include "external/livepreview.h"
 #include "external/previewrules.h"
 #include "interfaces/editbuffer.h"
@@ -251,7 +252,7 @@ TEST_F(LivePreviewTest, NoServerSaysSo)
 
 TEST_F(LivePreviewTest, LiveReloadIsOffByDefaultAndStoredByBrowserSetup)
 {
-    EXPECT_FALSE(s.subsystems().livePreview().liveReload());
+    EXPECT_FALSE(s.subsystems().browserPreview().live().liveReload());
     Browserform* shown = nullptr;
     t.shell.onForm("Browserform", [&shown](FormModel& f) { shown = static_cast<Browserform*>(&f); });
     t.run("mnuChangeBrowser");
@@ -259,7 +260,7 @@ TEST_F(LivePreviewTest, LiveReloadIsOffByDefaultAndStoredByBrowserSetup)
     EXPECT_FALSE(shown->LiveReloadcheck);
     shown->LiveReloadcheck = true;
     shown->okButton(0);
-    EXPECT_TRUE(s.subsystems().livePreview().liveReload());
+    EXPECT_TRUE(s.subsystems().browserPreview().live().liveReload());
     EXPECT_EQ(t.settings->read("Defaults", "LiveReload"), "1");
 }
 
@@ -272,7 +273,7 @@ namespace {
 TEST_F(LivePreviewTest, StartAddressWorksOnceAndTheCookieGuardsEverything)
 {
     QStringList notices;
-    QObject::connect(&s.subsystems().livePreview(), &LivePreview::notice,
+    QObject::connect(&s.subsystems().browserPreview().live(), &LivePreview::notice,
                      [&notices](const QString& text) { notices << text; });
     t.run("mnuOpenBrowser");
     const QString start = starter.starts.at(0).arguments.value(0);
@@ -404,7 +405,7 @@ TEST_F(LivePreviewTest, ReloadRaisesTheBrowserWindowOrSaysSo)
     FakeWindows windows;
     s.subsystems().external().windows = &windows;
     QStringList notices;
-    QObject::connect(&s.subsystems().livePreview(), &LivePreview::notice,
+    QObject::connect(&s.subsystems().browserPreview().live(), &LivePreview::notice,
                      [&notices](const QString& text) { notices << text; });
     t.text().setText("<HTML><HEAD><TITLE>My  &amp;\r\n page</TITLE></HEAD><BODY>x</BODY></HTML>");
     t.run("mnuOpenBrowser");

@@ -6,6 +6,7 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "external/browserform.h"
+#include "external/browserpreview.h"
 #include "external/livepreview.h"
 #include "app/subsystems.h"
 
@@ -60,7 +61,7 @@ TEST(LivePreviewGui, PauseInTypingReloadsTheConnectedPage)
     FakeStarter starter;
     t.s().subsystems().external().starter = &starter;
     t.s().BrowserPath = "/usr/bin/chromium";
-    t.s().subsystems().livePreview().setLiveReload(true);
+    t.s().subsystems().browserPreview().live().setLiveReload(true);
     t.s().appendDocument("Untitled");
     t.s().ShowDocumentCommands();
     settle();
@@ -70,7 +71,7 @@ TEST(LivePreviewGui, PauseInTypingReloadsTheConnectedPage)
     ASSERT_EQ(starter.starts.size(), 1u);
     const QUrl url(starter.starts[0].arguments.value(0));
     const QByteArray host = "127.0.0.1:" + QByteArray::number(url.port());
-    LivePreview& preview = t.s().subsystems().livePreview();
+    LivePreview& preview = t.s().subsystems().browserPreview().live();
     const PreviewResponse launch = preview.answer({"GET", host, url.path(QUrl::FullyEncoded).toLatin1()});
     const QByteArray page = launch.header("Location");
     const QByteArray cookie = launch.header("Set-Cookie").split(';').value(0);

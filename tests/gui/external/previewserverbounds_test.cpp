@@ -7,6 +7,7 @@
 
 #include "app/subsystems.h"
 #include "documents/recoveryjournal.h"
+#include "external/browserpreview.h"
 #include "external/livepreview.h"
 #include "interfaces/editbuffer.h"
 
@@ -119,7 +120,7 @@ struct BoundsTest : ::testing::Test {
         t.window(s.ActiveDocument)->dialogcontrol().FileName = site + "/page.htm";
         t.text().setText("<HTML><HEAD><TITLE>Mine</TITLE></HEAD><BODY>first</BODY></HTML>");
         t.run("mnuOpenBrowser");
-        const PreviewResponse launch = s.subsystems().livePreview().answer(
+        const PreviewResponse launch = s.subsystems().browserPreview().live().answer(
             {"GET", host(), QUrl(starter.starts.at(0).arguments.value(0)).path().toLatin1()});
         page = launch.header("Location");
         cookie = launch.header("Set-Cookie").split(';').value(0);
