@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(again.has_value());
         FUZZ_CHECK(again->caption == entry->caption && again->fileName == entry->fileName);
         FUZZ_CHECK(again->format == entry->format && again->text == entry->text);
+        FUZZ_CHECK(again->stamp == entry->stamp);
     }
     if (!head)
         FUZZ_CHECK(!headerError.isEmpty());

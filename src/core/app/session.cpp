@@ -36,7 +36,6 @@ DocumentWindow* Session::openFreshWindow(int index, const QString& caption)
         window->dialogcontrol().InitDir = OpenDialogDirectory;
     window->setCaption(caption);
     m_table.open(index, *window);
-    emit documentTableChanged();
     return window;
 }
 
@@ -151,7 +150,6 @@ void Session::documentClosed(const DocumentWindow& window)
     if (index < 0)
         return;
     m_table.close(index);
-    emit documentTableChanged();
 }
 
 void Session::ShowDocumentCommands()

@@ -69,7 +69,22 @@ public:
     DocumentTable& table() { return m_table; }
     const DocumentTable& table() const { return m_table; }
 
-    qint16 ActiveDocument = 0;
+    // `ActiveDocument`: the table's active cell, read as a number and set by assignment.
+    class ActiveCell {
+    public:
+        explicit ActiveCell(DocumentTable& table) : m_table(table) {}
+        ActiveCell(const ActiveCell&) = delete;
+        operator qint16() const { return qint16(m_table.activeIndex()); }
+        ActiveCell& operator=(int index)
+        {
+            m_table.setActiveIndex(index);
+            return *this;
+        }
+        ActiveCell& operator=(const ActiveCell& other) { return *this = int(qint16(other)); }
+    private:
+        DocumentTable& m_table;
+    };
+    ActiveCell ActiveDocument{m_table};
     // The modified flag of each cell, read as 1 or 0 (0 for an empty cell); setModified
     // writes it into the cell's Document.
     class ModifiedFlags {
@@ -137,7 +152,6 @@ public:
 
 signals:
     void activeDocumentChanged(int index);
-    void documentTableChanged();
 
 private:
     DocumentWindow* openFreshWindow(int index, const QString& caption);

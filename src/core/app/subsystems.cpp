@@ -217,6 +217,6 @@ SiteState& Subsystems::site()
 CheckScheduler& Subsystems::checking()
 {
     if (!m_checking)
-        m_checking = std::make_unique<CheckScheduler>(m_session);
+        m_checking = std::make_unique<CheckScheduler>(m_session.table(), m_session.ValidateEnabled != 0);
     return *m_checking;
 }

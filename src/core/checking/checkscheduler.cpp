@@ -1,18 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checkscheduler.h"
 
-#include "app/session.h"
+#include "documents/documenttable.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
 
-CheckScheduler::CheckScheduler(Session& session) : m_session(session)
+namespace {
+
+// The page's UTF-8 bytes as the buffer holds them: no conversion on the gui thread.
+QByteArray snapshot(const EditBuffer& text)
+{
+    QByteArray bytes;
+    text.readTextUtf8([&bytes](const char* data, qsizetype size) { bytes.append(data, size); });
+    return bytes;
+}
+
+} // namespace
+
+CheckScheduler::CheckScheduler(DocumentTable& table, bool enabled) : m_table(table), m_enabled(enabled)
 {
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QuietMs);
     connect(&m_quiet, &QTimer::timeout, this, &CheckScheduler::checkDue);
-    connect(&session, &Session::documentTableChanged, this, &CheckScheduler::forgetClosedWindows);
-    m_snapshot = [](DocumentWindow& window) { return window.textbox().text().toUtf8(); };
-    m_enabled = session.ValidateEnabled != 0;
+    connect(&table, &DocumentTable::closed, this, &CheckScheduler::forget);
     m_worker = std::thread([this] { work(); });
 }
 
@@ -44,68 +54,81 @@ void CheckScheduler::setEnabled(bool enabled)
 
 void CheckScheduler::textEdited(DocumentWindow& window)
 {
-    Entry& e = m_entries[&window];
+    const Document* document = m_table.of(&window);
+    if (!document)
+        return;
+    Entry& e = m_entries[document->id()];
     ++e.revision;
     if (!m_enabled)
         return;
-    m_due.insert(&window);
+    m_due.insert(document->id());
     m_quiet.start();
 }
 
 void CheckScheduler::checkDue()
 {
-    const QSet<const DocumentWindow*> due = std::exchange(m_due, {});
-    for (DocumentWindow* window : m_session.openDocuments()) {
-        if (!due.contains(window))
+    const QSet<quint64> due = std::exchange(m_due, {});
+    for (Document* document : m_table.documents()) {
+        if (!due.contains(document->id()))
             continue;
-        Entry& e = m_entries[window];
-        if (window->textbox().length() > LargePageChars) {
-            e.status = Status::TooLarge;
-            emit resultChanged(window);
+        if (document->text().length() > LargePageChars) {
+            m_entries[document->id()].status = Status::TooLarge;
+            emit resultChanged(&document->window());
             continue;
         }
-        submit(*window);
+        submit(*document);
     }
 }
 
 void CheckScheduler::checkNow(DocumentWindow& window)
 {
-    m_due.remove(&window);
-    submit(window);
+    Document* document = m_table.of(&window);
+    if (!document)
+        return;
+    m_due.remove(document->id());
+    submit(*document);
 }
 
-void CheckScheduler::submit(DocumentWindow& window)
+void CheckScheduler::submit(Document& document)
 {
-    Entry& e = m_entries[&window];
-    Job job{&window, e.revision, {m_snapshot(window), window.dialogcontrol().FileName}};
+    const quint64 id = document.id();
+    Entry& e = m_entries[id];
+    Job job{id, e.revision, {snapshot(document.text()), document.fileName()}};
     e.status = Status::Waiting;
     {
         std::lock_guard lock(m_mutex);
         // A queued check of the same page would only be dropped as stale: the new one replaces it.
         for (auto it = m_queue.begin(); it != m_queue.end();)
-            it = it->window == &window ? m_queue.erase(it) : it + 1;
+            it = it->documentId == id ? m_queue.erase(it) : it + 1;
         m_queue.push_back(std::move(job));
     }
     m_wake.notify_one();
-    emit resultChanged(&window);
+    emit resultChanged(&document.window());
 }
 
 const CheckScheduler::Entry* CheckScheduler::entry(const DocumentWindow* window) const
 {
-    const auto it = m_entries.constFind(window);
+    const Document* document = m_table.of(window);
+    const auto it = document ? m_entries.constFind(document->id()) : m_entries.constEnd();
     return it == m_entries.constEnd() ? nullptr : &*it;
 }
 
-void CheckScheduler::forgetClosedWindows()
+void CheckScheduler::forget(const Document& document)
 {
-    QSet<const DocumentWindow*> open;
-    for (DocumentWindow* w : m_session.openDocuments())
-        open.insert(w);
-    m_entries.removeIf([&open](const auto& item) { return !open.contains(item.key()); });
-    m_due.removeIf([&open](const DocumentWindow* w) { return !open.contains(w); });
+    const quint64 id = document.id();
+    m_entries.remove(id);
+    m_due.remove(id);
     std::lock_guard lock(m_mutex);
     for (auto it = m_queue.begin(); it != m_queue.end();)
-        it = open.contains(it->window) ? it + 1 : m_queue.erase(it);
+        it = it->documentId == id ? m_queue.erase(it) : it + 1;
+}
+
+Document* CheckScheduler::documentOfId(quint64 id) const
+{
+    for (Document* document : m_table.documents())
+        if (document->id() == id)
+            return document;
+    return nullptr;
 }
 
 void CheckScheduler::waitUntilIdle()
@@ -125,14 +148,15 @@ void CheckScheduler::deliverFinished()
         done.swap(m_done);
     }
     for (Done& d : done)
-        deliver(d.window, d.revision, std::move(d.result));
+        deliver(d.documentId, d.revision, std::move(d.result));
 }
 
-void CheckScheduler::deliver(const DocumentWindow* window, quint64 revision, CheckResult result)
+void CheckScheduler::deliver(quint64 documentId, quint64 revision, CheckResult result)
 {
     ++m_finished;
-    const auto it = m_entries.find(window);
-    if (it == m_entries.end())
+    const auto it = m_entries.find(documentId);
+    Document* document = documentOfId(documentId);
+    if (it == m_entries.end() || !document)
         return; // closed meanwhile
     Entry& e = *it;
     if (revision != e.revision)
@@ -141,7 +165,7 @@ void CheckScheduler::deliver(const DocumentWindow* window, quint64 revision, Che
     e.hasResult = true;
     e.checkedRevision = revision;
     e.status = Status::Checked;
-    emit resultChanged(window);
+    emit resultChanged(&document->window());
 }
 
 void CheckScheduler::work()
@@ -161,7 +185,7 @@ void CheckScheduler::work()
         job.input = {}; // the copy goes as soon as it is checked
         {
             std::lock_guard lock(m_mutex);
-            m_done.push_back({job.window, job.revision, std::move(result)});
+            m_done.push_back({job.documentId, job.revision, std::move(result)});
             m_busy = false;
         }
         m_idle.notify_all();

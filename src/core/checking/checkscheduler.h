@@ -14,14 +14,16 @@
 #include <mutex>
 #include <thread>
 
+class Document;
+class DocumentTable;
 class DocumentWindow;
-class Session;
 
 // Checks the open pages while the user works (`session.subsystems().checking()`): about
 // QuietMs after the typing in a page stops, a copy of its text is checked on a worker thread,
 // so no key waits for a check. A result whose page changed meanwhile is dropped; the change
 // has already asked for a new check of the latest text. Pages over LargePageChars are checked
-// only when asked (Check Page). Nothing is checked while checking is off.
+// only when asked (Check Page). Nothing is checked while checking is off. What is kept for a
+// page goes when the table says it closed.
 class CheckScheduler : public QObject {
     Q_OBJECT
 public:
@@ -39,13 +41,11 @@ public:
         bool hasResult = false;
     };
 
-    explicit CheckScheduler(Session& session);
+    CheckScheduler(DocumentTable& table, bool enabled);
     ~CheckScheduler() override;
 
     void setValidator(std::unique_ptr<HtmlValidator> validator);
     bool hasValidator() const { return m_validator != nullptr; }
-    // How a window's text is copied for a check (the default reads its EditBuffer).
-    void setSnapshot(std::function<QByteArray(DocumentWindow&)> snapshot) { m_snapshot = std::move(snapshot); }
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     void setQuietMs(int ms) { m_quiet.setInterval(ms); }
@@ -56,8 +56,6 @@ public:
     void checkNow(DocumentWindow& window);
     // The window's state, or null before its first edit or check.
     const Entry* entry(const DocumentWindow* window) const;
-    // Drops what is kept for windows that are no longer open.
-    void forgetClosedWindows();
 
     // Starts the checks of the pages whose pause is over now (the quiet timer calls it).
     void checkDue();
@@ -75,27 +73,29 @@ signals:
 
 private:
     struct Job {
-        const DocumentWindow* window = nullptr;
+        quint64 documentId = 0;
         quint64 revision = 0;
         CheckInput input;
     };
 
-    void submit(DocumentWindow& window);
-    void deliver(const DocumentWindow* window, quint64 revision, CheckResult result);
+    void submit(Document& document);
+    void forget(const Document& document);
+    Document* documentOfId(quint64 id) const;
+    void deliver(quint64 documentId, quint64 revision, CheckResult result);
     void deliverFinished();
     void work();
 
-    Session& m_session;
+    DocumentTable& m_table;
     bool m_enabled = true;
     QTimer m_quiet;
-    QSet<const DocumentWindow*> m_due;
-    QHash<const DocumentWindow*, Entry> m_entries;
-    std::function<QByteArray(DocumentWindow&)> m_snapshot;
+    // By document id: never the id of another document of the run, unlike a window's address.
+    QSet<quint64> m_due;
+    QHash<quint64, Entry> m_entries;
     std::unique_ptr<HtmlValidator> m_validator;
     int m_finished = 0;
 
     struct Done {
-        const DocumentWindow* window;
+        quint64 documentId;
         quint64 revision;
         CheckResult result;
     };

@@ -42,7 +42,12 @@ public:
     Document& open(int index, DocumentWindow& window);
     // The window of a cell closed: its Document is announced as closed, then goes.
     void close(int index);
-    // The window of a document came to the front.
+    // The cell of the window in front (0 when none has come to the front yet). It may be
+    // an empty cell: commands that write into the active document open a window there.
+    int activeIndex() const { return m_active; }
+    void setActiveIndex(int index) { m_active = index; }
+    // The window of a document came to the front (the session has set the active cell from
+    // the window's Tag).
     void activate(Document& document) { emit activated(document); }
 
 signals:
@@ -55,4 +60,5 @@ private:
     std::vector<std::unique_ptr<Document>> m_cells;
     std::vector<bool> m_leftModified; // the flag of each empty cell
     quint64 m_nextId = 1;
+    int m_active = 0;
 };

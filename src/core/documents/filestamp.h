@@ -16,5 +16,9 @@ struct FileStamp {
 
     // Follows links, as reading the path does; never throws or asks anything.
     static FileStamp of(const QString& path);
+    // One line of text ("" for an unknown stamp); fromText gives an unknown stamp for
+    // anything that is not such a line.
+    QString toText() const;
+    static FileStamp fromText(const QString& text);
     bool operator==(const FileStamp&) const = default;
 };

@@ -60,7 +60,12 @@ QString FileWatcher::reloadQuestion(const QString& name)
 void FileWatcher::track(Document& document)
 {
     const QString path = document.fileName();
-    const FileStamp stamp = path.isEmpty() ? FileStamp{} : FileStamp::of(path);
+    track(document, path.isEmpty() ? FileStamp{} : FileStamp::of(path));
+}
+
+void FileWatcher::track(Document& document, const FileStamp& stamp)
+{
+    const QString path = document.fileName();
     document.setDiskStamp(stamp);
     document.setSeenStamp(stamp);
     const QString before = m_paths.value(document.id());

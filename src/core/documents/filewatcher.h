@@ -39,6 +39,10 @@ public:
     // The document's file was just read or written: that state of it is Tagloom's own, and the
     // path is watched from now on ("" stops watching).
     void track(Document& document);
+    // The document's text was last in step with its file as asWritten describes it (a page
+    // recovered from the journal): the path is watched, and a file that differs from that is
+    // taken as changed by another program at the next look.
+    void track(Document& document, const FileStamp& asWritten);
     // Looks at every watched file soon, whether or not a change was reported (the main window
     // came to the front: network folders report few changes).
     void checkAll();

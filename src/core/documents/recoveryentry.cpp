@@ -44,6 +44,7 @@ QByteArray header(const RecoveryEntry& entry, qint64 textBytes)
     h += line("caption", entry.caption.toUtf8().toPercentEncoding());
     h += line("file", entry.fileName.toUtf8().toPercentEncoding());
     h += line("file-identity", entry.identity.toText().toUtf8());
+    h += line("file-stamp", entry.stamp.toText().toUtf8());
     h += line("encoding", Charsets::charsetName(entry.format));
     h += line("bom", entry.format.byteOrderMark ? "1" : "0");
     h += line("line-ends", entry.format.bareLineFeeds ? "lf" : "crlf");
@@ -83,6 +84,8 @@ std::optional<RecoveryEntry> parse(const QByteArray& bytes, bool headerOnly, QSt
             e.fileName = QString::fromUtf8(QByteArray::fromPercentEncoding(value));
         else if (key == "file-identity")
             e.identity = FileIdentity::fromText(QString::fromUtf8(value));
+        else if (key == "file-stamp")
+            e.stamp = FileStamp::fromText(QString::fromUtf8(value));
         else if (key == "encoding")
             e.format.encoding = encodingOf(value, e.format);
         else if (key == "bom")

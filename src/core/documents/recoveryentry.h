@@ -3,6 +3,7 @@
 
 #include "documentcodec.h"
 #include "fileidentity.h"
+#include "filestamp.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,6 +17,7 @@ struct RecoveryEntry {
     QString fileName;
     FileFormat format;
     FileIdentity identity; // which file fileName named when it was opened or last saved
+    FileStamp stamp;       // that file as it was read or written then
     QByteArray text;      // the document text, UTF-8
     qint64 textBytes = 0; // the text's length as recorded (also when only the header was read)
     QDateTime changed;    // when the entry was written (the file's time), not stored in it

@@ -118,6 +118,7 @@ JournalTask RecoveryJournal::writeTask(const Document& document)
     e.fileName = document.fileName();
     e.format = document.decision().format;
     e.identity = document.identity();
+    e.stamp = document.diskStamp();
     JournalTask t;
     t.kind = JournalTask::Kind::Write;
     t.index = document.index();

@@ -2,6 +2,7 @@
 #include "startuprecovery.h"
 
 #include "documentsstate.h"
+#include "filewatcher.h"
 #include "journalcadence.h"
 #include "opensave.h"
 
@@ -99,6 +100,17 @@ int restoreEntry(Session& s, const QString& entryPath)
     // The entry's word for which file its name meant: a save checks the path against it.
     s.subsystems().documents().setIdentity(index, entry->identity);
     s.setModified(index, true);
+    // Watched from now on, against the file as it was when the work was kept, so a file
+    // changed since then is reported and Save asks before writing over it. An entry that
+    // records no stamp (written by an older build) is compared with the file as it is now.
+    if (Document* document = s.table().at(index); document && !entry->fileName.isEmpty()) {
+        FileWatcher& watcher = s.subsystems().fileWatcher();
+        if (entry->stamp.known)
+            watcher.track(*document, entry->stamp);
+        else
+            watcher.track(*document);
+        watcher.checkAll();
+    }
     if (!entry->fileName.isEmpty())
         s.controls().setEnabled("mnuSave", true);
     s.ShowDocumentCommands();

@@ -120,8 +120,9 @@ MainWindow::MainWindow(Session& session, int screenWidthTwips) : m_session(sessi
 
     MdiStacking::of(m_mdi);  // before the window's own handler: it sees activations first
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MainWindow::onSubWindowActivated);
-    connect(&session, &Session::documentTableChanged, this, &MainWindow::updateTitle);
-    connect(&session, &Session::activeDocumentChanged, this, &MainWindow::updateTitle);
+    connect(&session.table(), &DocumentTable::opened, this, [this] { updateTitle(); });
+    connect(&session.table(), &DocumentTable::closed, this, [this](Document& closing) { updateTitle(&closing); });
+    connect(&session, &Session::activeDocumentChanged, this, [this] { updateTitle(); });
     connect(m_toolbar, &ToolbarStrip::imageClicked, this, &MainWindow::onImageClicked);
     connect(m_toolbar, &ToolbarStrip::quickTagClicked, this,
             [this](int i) { m_session.commands().run(arrayName("Thebutton2", i)); });
@@ -148,6 +149,7 @@ MainWindow::~MainWindow()
     m_tooltipStrip->disconnect(this);
     m_session.subsystems().tooltip().disconnect(this);
     m_session.controls().disconnect(this);
+    m_session.table().disconnect(this);
     m_session.disconnect(this);
 }
 
@@ -331,7 +333,7 @@ Masterform* MainWindow::createDocumentWindow()
     leaveSecondShortcutsToTheMenus(frame);
     form->attachTo(frame);
     frame->setWindowTitle(form->caption());
-    connect(form, &Masterform::captionChanged, this, &MainWindow::updateTitle);
+    connect(form, &Masterform::captionChanged, this, [this] { updateTitle(); });
     frame->setWindowIcon(form->windowIcon());
     m_fileDrops->watch(form->editor());
     m_fileDrops->watch(form->editor()->viewport());
@@ -419,10 +421,12 @@ void MainWindow::onSubWindowActivated(QMdiSubWindow* window)
 // The frame's caption, followed by the active document's as a desktop's window list and
 // task bar show it: "Tagloom v4.0 - [/web/index.htm]". The active document is the one
 // activated last, also while a dialog or message box has the activation.
-void MainWindow::updateTitle()
+void MainWindow::updateTitle(const Document* closing)
 {
     QString title = m_session.VersionTitle;
-    if (auto* form = dynamic_cast<Masterform*>(m_session.openDocument(m_session.ActiveDocument))) {
+    const Document* active = m_session.activeDocumentEntry();
+    auto* form = active && active != closing ? dynamic_cast<Masterform*>(&active->window()) : nullptr;
+    if (form) {
         const QString caption = form->caption().trimmed();
         if (!caption.isEmpty())
             title += QStringLiteral(" - [") + caption + QLatin1Char(']');

@@ -12,6 +12,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class Document;
 class Session;
 class ToolbarStrip;
 class TooltipStrip;
@@ -53,7 +54,8 @@ private:
     bool effectivelyEnabled(const QString& name) const;
     void fillWindowList();
     void onSubWindowActivated(QMdiSubWindow* window);
-    void updateTitle();
+    // The caption of the active page in the title (none while the page closing is the active one).
+    void updateTitle(const Document* closing = nullptr);
     void onImageClicked(int index);
     QRect documentLoadGeometry() const;
     void followAreaSize();

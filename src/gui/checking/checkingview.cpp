@@ -22,29 +22,20 @@ CheckingView::CheckingView(Session& session, MainWindow& main)
     main.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     m_dock->hide();
     m_scheduler.setValidator(std::make_unique<TidyValidator>());
-    // The control's own bytes are its UTF-8 text: one copy, no conversion on the gui thread.
-    m_scheduler.setSnapshot([](DocumentWindow& window) {
-        auto* form = dynamic_cast<Masterform*>(&window);
-        if (!form)
-            return window.textbox().text().toUtf8();
-        ScintillaEditBuffer* editor = form->editor();
-        const long size = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-        const auto* bytes =
-            reinterpret_cast<const char*>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-        return QByteArray(bytes, size);
-    });
     m_scheduler.showProblemsList = [this](bool focusList) { showDock(focusList); };
     connect(&m_scheduler, &CheckScheduler::resultChanged, this, &CheckingView::resultChanged);
-    connect(&session, &Session::documentTableChanged, this, &CheckingView::watchNewWindows);
+    connect(&session.table(), &DocumentTable::opened, this, &CheckingView::watch);
+    connect(&session.table(), &DocumentTable::closed, this, &CheckingView::unwatch);
     connect(&session, &Session::activeDocumentChanged, this, &CheckingView::refreshDock);
     connect(m_dock, &ProblemsDock::problemActivated, this, &CheckingView::goTo);
-    watchNewWindows();
+    for (Document* document : session.table().documents())
+        watch(*document);
+    refreshDock();
 }
 
 CheckingView::~CheckingView()
 {
     m_scheduler.showProblemsList = nullptr;
-    m_scheduler.setSnapshot([](DocumentWindow& window) { return window.textbox().text().toUtf8(); });
 }
 
 ProblemIndicators* CheckingView::indicatorsOf(const Masterform* form) const
@@ -65,25 +56,24 @@ void CheckingView::showDock(bool focusList)
     }
 }
 
-void CheckingView::watchNewWindows()
+void CheckingView::watch(Document& document)
 {
-    for (auto it = m_watched.begin(); it != m_watched.end();) {
-        if (!it.value()) {
-            m_indicators.remove(it.key());
-            it = m_watched.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (DocumentWindow* window : m_session.openDocuments()) {
-        auto* form = dynamic_cast<Masterform*>(window);
-        if (!form || m_watched.contains(form))
-            continue;
-        m_watched.insert(form, form);
-        m_indicators.insert(form, new ProblemIndicators(*form->editor()));
-        connect(form->editor(), &ScintillaEditBuffer::textEdited, this, [this, form] { m_scheduler.textEdited(*form); });
-    }
-    refreshDock();
+    auto* form = dynamic_cast<Masterform*>(&document.window());
+    if (!form || m_watched.contains(form))
+        return;
+    m_watched.insert(form, form);
+    m_indicators.insert(form, new ProblemIndicators(*form->editor()));
+    connect(form->editor(), &ScintillaEditBuffer::textEdited, this, [this, form] { m_scheduler.textEdited(*form); });
+}
+
+void CheckingView::unwatch(Document& document)
+{
+    auto* form = dynamic_cast<Masterform*>(&document.window());
+    // The indicators belong to the editor and go with it.
+    m_watched.remove(form);
+    m_indicators.remove(form);
+    // Once the document has gone from the table.
+    QMetaObject::invokeMethod(this, &CheckingView::refreshDock, Qt::QueuedConnection);
 }
 
 Masterform* CheckingView::activeForm() const

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class CheckScheduler;
+class Document;
 class DocumentWindow;
 class MainWindow;
 class Masterform;
@@ -28,7 +29,8 @@ public:
     void showDock(bool focusList = false);
 
 private:
-    void watchNewWindows();
+    void watch(Document& document);
+    void unwatch(Document& document);
     void resultChanged(const DocumentWindow* window);
     void refreshDock();
     void goTo(const Problem& problem);

@@ -59,6 +59,22 @@ TEST_F(Checking, AResultOfChangedTextIsDroppedAndTheLatestTextIsChecked)
     ASSERT_EQ(entry().result.problems.size(), 1u);
 }
 
+TEST_F(Checking, APageClosedDuringItsCheckLeavesNothingBehind)
+{
+    validator->holding = true;
+    type("<!DOCTYPE html><p>closing");
+    checking().checkDue();
+    validator->waitUntilStarted();
+    t.shell.answerNextMessage(Msg::No); // not saved
+    t.run("mnuCloseForm");
+    ASSERT_EQ(t.s().openDocuments().size(), 0u);
+    validator->release();
+    checking().waitUntilIdle();
+    EXPECT_EQ(checking().finishedChecks(), 1);
+    window = t.window(t.newDocument("Next"));
+    EXPECT_EQ(checking().entry(window), nullptr);
+}
+
 TEST_F(Checking, BigPagesWaitForCheckPageAndOffChecksNothing)
 {
     type(QString(CheckScheduler::LargePageChars + 1, QLatin1Char('x')));

@@ -39,6 +39,9 @@ TEST(RecoveryFormat, EntriesRoundTripAnyNameAndFormatAndRefuseDamagedText)
     EXPECT_EQ(back->format, e.format);
     EXPECT_EQ(back->text, e.text);
     EXPECT_EQ(back->textBytes, e.text.size());
+    EXPECT_FALSE(back->stamp.known);
+    e.stamp = {true, true, true, 18, 1700000000123456789, 42};
+    EXPECT_EQ(RecoveryFormat::parse(RecoveryFormat::serialize(e))->stamp, e.stamp);
 
     const std::optional<RecoveryEntry> header = RecoveryFormat::parse(bytes.left(bytes.size() - 5), true);
     ASSERT_TRUE(header);
@@ -251,6 +254,23 @@ TEST_F(Recovery, RecoverAllBringsBackEachDocumentAsItWasAndSavesItByteExact)
     t->shell.cancelNextDialog();
     t->run("mnuSave");
     EXPECT_EQ(t->shell.dialogRuns.back().action, CommonDialog::Action::Save);
+}
+
+TEST_F(Recovery, ARecoveredPageIsComparedWithItsFileAsItWasWhenItsWorkWasKept)
+{
+    // Another program wrote the page after its work was kept: Save asks before it writes
+    // over that version (No writes nothing).
+    writeBytes(page, "<P>theirs\n");
+    answerRecovery(RecoveryForm::Choice::RecoverAll);
+    runStartupRecovery(t->s());
+    DocumentWindow* saved = t->s().openDocuments()[0];
+    EXPECT_EQ(saved->textbox().text(), QString::fromUtf8("<P>café\r\n<P>more é"));
+    t->s().documentActivated(*saved);
+    t->shell.answerNextMessage(Msg::No);
+    t->run("mnuSave");
+    ASSERT_FALSE(t->shell.messages.empty());
+    EXPECT_TRUE(t->shell.messages.back().prompt.contains("was changed by another program since you opened it"));
+    EXPECT_EQ(readBytes(page), "<P>theirs\n");
 }
 
 TEST_F(Recovery, LaterKeepsTheEntriesForTheNextStartAndDiscardAllDeletesThem)
