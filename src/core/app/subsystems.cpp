@@ -203,14 +203,14 @@ AutomationRegistry& Subsystems::automation()
 WrapWithTag::History& Subsystems::wrapTagHistory()
 {
     if (!m_wrapTagHistory)
-        m_wrapTagHistory = std::make_unique<WrapWithTag::History>(m_session);
+        m_wrapTagHistory = std::make_unique<WrapWithTag::History>(m_session.settings());
     return *m_wrapTagHistory;
 }
 
 SiteState& Subsystems::site()
 {
     if (!m_site)
-        m_site = std::make_unique<SiteState>(m_session);
+        m_site = std::make_unique<SiteState>(m_session.settings(), m_session.table());
     return *m_site;
 }
 

@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "app/settingsstore.h"
 #include "app/subsystems.h"
+#include "documents/documenttable.h"
 #include "app/userdata.h"
 #include "documents/documentfile.h"
 #include "interfaces/documentwindow.h"
@@ -14,16 +15,16 @@ namespace {
 const QString Section = QStringLiteral("Site");
 }
 
-SiteState::SiteState(Session& session) : m_session(session) {}
+SiteState::SiteState(SettingsStore& settings, const DocumentTable& table) : m_settings(settings), m_table(table) {}
 
 QString SiteState::chosenFolder() const
 {
-    return m_session.settings().read(Section, QStringLiteral("Folder"));
+    return m_settings.read(Section, QStringLiteral("Folder"));
 }
 
 void SiteState::setChosenFolder(const QString& folder)
 {
-    m_session.settings().write(Section, QStringLiteral("Folder"), folder);
+    m_settings.write(Section, QStringLiteral("Folder"), folder);
 }
 
 QString SiteState::siteFolder() const
@@ -31,8 +32,8 @@ QString SiteState::siteFolder() const
     const QString chosen = chosenFolder();
     if (!chosen.isEmpty() && QFileInfo(chosen).isDir())
         return chosen;
-    if (DocumentWindow* w = m_session.openDocument(m_session.ActiveDocument)) {
-        const QString file = w->dialogcontrol().FileName;
+    if (const Document* active = m_table.at(m_table.activeIndex())) {
+        const QString file = active->fileName();
         if (!file.isEmpty())
             return DocumentFile::folderOf(QFileInfo(file).absoluteFilePath());
     }
@@ -41,12 +42,12 @@ QString SiteState::siteFolder() const
 
 bool SiteState::panelShown() const
 {
-    return m_session.settings().read(Section, QStringLiteral("Panel"), QStringLiteral("0")) == QLatin1String("1");
+    return m_settings.read(Section, QStringLiteral("Panel"), QStringLiteral("0")) == QLatin1String("1");
 }
 
 void SiteState::setPanelShown(bool shown)
 {
-    m_session.settings().write(Section, QStringLiteral("Panel"), shown ? QStringLiteral("1") : QStringLiteral("0"));
+    m_settings.write(Section, QStringLiteral("Panel"), shown ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString SiteState::undoFolder(QString* error) const

@@ -4,13 +4,16 @@
 #include <QString>
 #include <functional>
 
+class DocumentTable;
 class Session;
+class SettingsStore;
 
 // The site the editor works on for one run, and the views its commands open: the gui fills
 // in the views (session.subsystems().site()).
 class SiteState {
 public:
-    explicit SiteState(Session& session);
+    // The settings keep the chosen folder and the panel's state; the table tells the active page.
+    SiteState(SettingsStore& settings, const DocumentTable& table);
 
     // The folder chosen with Open Site Folder (kept in the settings, [Site] Folder), while it
     // exists; otherwise the folder of the active page; empty when neither is known.
@@ -38,7 +41,8 @@ public:
     Views views;
 
 private:
-    Session& m_session;
+    SettingsStore& m_settings;
+    const DocumentTable& m_table;
 };
 
 // Registers the site commands' entries; each opens its view.

@@ -50,7 +50,7 @@ Tags tagsFor(const QString& answer)
     return {'<' + inner + '>', "</" + name + '>'};
 }
 
-History::History(Session& session) : m_settings(session.settings())
+History::History(SettingsStore& settings) : m_settings(settings)
 {
     const QStringList stored = m_settings.read(Section, Key).split('\n', Qt::SkipEmptyParts);
     for (const QString& entry : stored)

@@ -26,7 +26,7 @@ Tags tagsFor(const QString& answer);
 // The last answers, newest first, at most HistorySize, none twice; kept in the settings.
 class History {
 public:
-    explicit History(Session& session);
+    explicit History(SettingsStore& settings);
     const QStringList& entries() const { return m_entries; }
     void add(const QString& answer);
 

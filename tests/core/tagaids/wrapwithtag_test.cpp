@@ -80,7 +80,7 @@ TEST_F(MarkupTest, WrapWithTagOffersTheLastTenAnswersNewestFirstAndKeepsThem)
                                   "b id=6", "b id=5",  "b id=4", "b id=3", "b id=2"};
     EXPECT_EQ(s().subsystems().wrapTagHistory().entries(), expected);
     // The next run reads them back from the settings.
-    EXPECT_EQ(WrapWithTag::History(s()).entries(), expected);
+    EXPECT_EQ(WrapWithTag::History(s().settings()).entries(), expected);
 }
 
 } // namespace
