@@ -8,9 +8,10 @@
 #include <QPointer>
 #include <QTest>
 
-GuiTestApp::GuiTestApp()
+GuiTestApp::GuiTestApp(SessionEnvironment environment)
 {
-    app = std::make_unique<Application>(dir.filePath("tagloom"), dir.filePath("config/Tagloom.ini"));
+    app = std::make_unique<Application>(dir.filePath("tagloom"), dir.filePath("config/Tagloom.ini"),
+                                        std::move(environment));
     app->shell().quitHandler = [this] { quit = true; };
     app->show();
     activate();

@@ -21,7 +21,9 @@ struct GuiTestApp {
     std::unique_ptr<Application> app;
     bool quit = false;
 
-    GuiTestApp();
+    GuiTestApp() : GuiTestApp(SessionEnvironment{}) {}
+    // environment: what the session takes from the machine.
+    explicit GuiTestApp(SessionEnvironment environment);
     Session& s() { return app->session(); }
     MainWindow& main() { return app->mainWindow(); }
 

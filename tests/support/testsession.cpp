@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-TestSession::TestSession()
+TestSession::TestSession(SessionEnvironment environment)
 {
     settings = std::make_unique<SettingsStore>(dir.filePath("config/Tagloom/Tagloom.ini"));
-    session = std::make_unique<Session>(shell, *settings);
+    session = std::make_unique<Session>(shell, *settings, std::move(environment));
     shell.attach(*session);
 }
 

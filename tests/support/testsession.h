@@ -11,14 +11,16 @@
 #include <memory>
 
 // A started session over a scripted shell and a settings file of its own: the usual
-// fixture of a core test. Settings can be stored before start().
+// fixture of a core test. Settings can be stored before start(); what the session takes from
+// the machine is given when it is made.
 struct TestSession {
     QTemporaryDir dir;
     std::unique_ptr<SettingsStore> settings;
     ScriptedShell shell;
     std::unique_ptr<Session> session;
 
-    TestSession();
+    TestSession() : TestSession(SessionEnvironment{}) {}
+    explicit TestSession(SessionEnvironment environment);
     // Runs start-up (as the program at dir/tagloom) and installs every command.
     Session& start();
     Session& s() { return *session; }

@@ -10,8 +10,8 @@
 #include "interfaces/shell.h"
 #include "interfaces/tooltipcontrol.h"
 
-Session::Session(Shell& shell, SettingsStore& settings)
-    : m_shell(shell), m_settings(settings),
+Session::Session(Shell& shell, SettingsStore& settings, SessionEnvironment environment)
+    : m_shell(shell), m_settings(settings), m_environment(std::move(environment)),
       m_subsystems(std::make_unique<Subsystems>(*this))
 {
 }

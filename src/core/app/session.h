@@ -3,6 +3,7 @@
 
 #include "commandregistry.h"
 #include "controlstates.h"
+#include "sessionenvironment.h"
 #include "documents/documenttable.h"
 #include "interfaces/documentwindow.h"
 
@@ -26,13 +27,15 @@ class Session : public QObject {
 public:
     static constexpr int MaxDocuments = 1000;
 
-    Session(Shell& shell, SettingsStore& settings);
+    // environment: what the run takes from the machine (the real machine's by default).
+    Session(Shell& shell, SettingsStore& settings, SessionEnvironment environment = {});
     ~Session() override;
 
     Shell& shell() { return m_shell; }
     SettingsStore& settings() { return m_settings; }
     ControlStates& controls() { return m_controls; }
     CommandRegistry& commands() { return m_commands; }
+    const SessionEnvironment& environment() const { return m_environment; }
 
     // ---- globals ----------------------------------------------------------------------
     QString VersionTitle;
@@ -158,6 +161,7 @@ private:
 
     Shell& m_shell;
     SettingsStore& m_settings;
+    const SessionEnvironment m_environment;
     ControlStates m_controls;
     CommandRegistry m_commands;
     SaveQuestions* m_saveQuestions = nullptr;

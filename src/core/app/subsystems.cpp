@@ -108,7 +108,7 @@ FontColorForm& Subsystems::fontColorForm()
 DialogsEnvironment& Subsystems::dialogsEnvironment()
 {
     if (!m_dialogsEnvironment)
-        m_dialogsEnvironment = std::make_unique<DialogsEnvironment>();
+        m_dialogsEnvironment = std::make_unique<DialogsEnvironment>(m_session.environment());
     return *m_dialogsEnvironment;
 }
 

@@ -2,7 +2,13 @@
 #include "dialogsenvironment.h"
 
 #include "app/session.h"
+#include "app/sessionenvironment.h"
 #include "app/settingsstore.h"
+
+DialogsEnvironment::DialogsEnvironment(const SessionEnvironment& environment)
+    : m_today(environment.today), m_locale(environment.locale)
+{
+}
 
 void DialogsEnvironment::readSettings(Session& s)
 {

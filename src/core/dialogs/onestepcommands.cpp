@@ -41,13 +41,13 @@ void returnToTop(Session& s)
 void fixedDate(Session& s)
 {
     const DialogsEnvironment& env = s.subsystems().dialogsEnvironment();
-    insertIntoActiveChild(s, ElementText::fixedDate(env.today(), env.locale));
+    insertIntoActiveChild(s, ElementText::fixedDate(env.today(), env.locale()));
 }
 
 void mediumDate(Session& s)
 {
     const DialogsEnvironment& env = s.subsystems().dialogsEnvironment();
-    insertIntoActiveChild(s, ElementText::mediumDate(env.today(), env.locale));
+    insertIntoActiveChild(s, ElementText::mediumDate(env.today(), env.locale()));
 }
 
 QString creditLinkText(const QString& homePage)

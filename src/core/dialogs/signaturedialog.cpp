@@ -24,7 +24,7 @@ void SignatureDialog::ok()
 {
     if (!Textinputbox.trimmed().isEmpty()) {
         const DialogsEnvironment& env = m_session.subsystems().dialogsEnvironment();
-        ElementText::insertIntoActive(m_session, compose(Textinputbox, env.today(), env.locale));
+        ElementText::insertIntoActive(m_session, compose(Textinputbox, env.today(), env.locale()));
     }
     m_session.markActiveModified();
     unload();

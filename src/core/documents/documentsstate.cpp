@@ -6,7 +6,9 @@
 
 #include "app/session.h"
 
-DocumentsState::DocumentsState(Session& session) : m_session(session)
+DocumentsState::DocumentsState(Session& session)
+    : m_session(session), m_writer(session.environment().writer),
+      m_userDataFolder(session.environment().userDataFolder), m_maxOpenBytes(session.environment().maxOpenBytes)
 {
     QObject::connect(&session.table(), &DocumentTable::opened, &session, [this] { showEncoding(); });
     // The closing document is still in the table: the field empties when it was in front.

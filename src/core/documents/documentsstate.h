@@ -46,14 +46,16 @@ public:
     // The main window's common dialog of Insert File, Insert Template and Create New Template.
     CommonDialog dialogcontrol4;
 
-    // Tests replace how saved bytes go out (a full disk, say).
-    DocumentFile::ChunkWriter writer;
-    // The per-user data folder ("" for UserData::folder(), the one place it is worked out).
-    QString userDataFolder;
-    // The longest file Open reads (tests make it small).
-    qint64 maxOpenBytes = DocumentFile::MaxBytes;
+    // From the session's environment: how saved bytes go out, the per-user data folder ("" for
+    // UserData::folder(), the one place it is worked out) and the longest file Open reads.
+    const DocumentFile::ChunkWriter& writer() const { return m_writer; }
+    const QString& userDataFolder() const { return m_userDataFolder; }
+    qint64 maxOpenBytes() const { return m_maxOpenBytes; }
 
 private:
     void showEncoding();
     Session& m_session;
+    const DocumentFile::ChunkWriter m_writer;
+    const QString m_userDataFolder;
+    const qint64 m_maxOpenBytes;
 };

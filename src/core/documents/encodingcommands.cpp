@@ -57,7 +57,7 @@ void runReopenWithEncoding(Session& s, int listedIndex)
     DocumentsState& state = s.subsystems().documents();
     s.shell().setBusyPointer(true);
     const DocumentFile::ReadResult read =
-        DocumentFile::readAs(path, listed[size_t(listedIndex)].format, state.maxOpenBytes);
+        DocumentFile::readAs(path, listed[size_t(listedIndex)].format, state.maxOpenBytes());
     s.shell().setBusyPointer(false);
     if (!read.ok) {
         tell(s, read.error, Msg::Exclamation);

@@ -207,7 +207,7 @@ bool FileWatcher::reload(Document& document)
     DocumentsState& state = m_documents;
     // Taken before the read: a change during it differs from this and is looked at again.
     const FileStamp before = FileStamp::of(path);
-    const DocumentFile::ReadResult read = DocumentFile::read(path, state.maxOpenBytes, state.guesser);
+    const DocumentFile::ReadResult read = DocumentFile::read(path, state.maxOpenBytes(), state.guesser);
     if (!read.ok) {
         document.setSeenStamp(before);
         m_table.setModified(document.index(), true);

@@ -55,7 +55,7 @@ DocumentFile::ReadResult readFile(Session& s, const QString& path)
 {
     s.shell().setBusyPointer(true);
     DocumentFile::ReadResult read =
-        DocumentFile::read(path, s.subsystems().documents().maxOpenBytes, s.subsystems().documents().guesser);
+        DocumentFile::read(path, s.subsystems().documents().maxOpenBytes(), s.subsystems().documents().guesser);
     s.shell().setBusyPointer(false);
     return read;
 }
@@ -190,7 +190,7 @@ Written writeDocument(Session& s, DocumentWindow& window, const SaveTarget& targ
             encoder.feed(lineEnd.constData(), lineEnd.size());
             encoder.finish();
         },
-        state.writer, w.inPlace);
+        state.writer(), w.inPlace);
     s.shell().setBusyPointer(false);
     if (!w.result.ok())
         return w;

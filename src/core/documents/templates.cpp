@@ -41,7 +41,7 @@ QString shipped(Session& s)
 
 QString user(Session& s)
 {
-    QString base = s.subsystems().documents().userDataFolder;
+    QString base = s.subsystems().documents().userDataFolder();
     if (base.isEmpty())
         base = UserData::folder();
     return base + QStringLiteral("/Template");
@@ -155,7 +155,7 @@ void runCreateTemplateCommand(Session& s)
         return;
     }
     const QByteArray bytes = (box->selText() + CrLf).toUtf8();
-    const DocumentFile::WriteResult written = DocumentFile::write(path, bytes, s.subsystems().documents().writer);
+    const DocumentFile::WriteResult written = DocumentFile::write(path, bytes, s.subsystems().documents().writer());
     if (!written.ok())
         tell(s, QStringLiteral("Could not save the template %1:%2%3").arg(path, CrLf, written.reason), Msg::NoIcon);
 }

@@ -28,7 +28,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 
-Application::Application(const QString& executablePath, const QString& settingsFile)
+Application::Application(const QString& executablePath, const QString& settingsFile,
+                         SessionEnvironment environment)
     : m_plainText(std::make_unique<PlainTextLabels>()),
       m_settings(std::make_unique<SettingsStore>(settingsFile.isEmpty() ? SettingsStore::defaultFilePath()
                                                                         : settingsFile)),
@@ -39,7 +40,7 @@ Application::Application(const QString& executablePath, const QString& settingsF
     for (const char* face : {"MS Sans Serif", "Arial"})
         QFont::insertSubstitutions(QString::fromLatin1(face), {"Liberation Sans", "DejaVu Sans", "Sans Serif"});
 
-    m_session = std::make_unique<Session>(*m_shell, *m_settings);
+    m_session = std::make_unique<Session>(*m_shell, *m_settings, std::move(environment));
     runStartup(*m_session, executablePath);
     registerAllCommands(*m_session);
     registerAllViews(*m_views);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/sessionenvironment.h"
+
 #include <QString>
 #include <memory>
 
@@ -19,8 +21,10 @@ class SettingsStore;
 // form views and the main window, wired together and started.
 class Application {
 public:
-    // settingsFile "" uses the user's settings file.
-    explicit Application(const QString& executablePath, const QString& settingsFile = {});
+    // settingsFile "" uses the user's settings file; environment is what the session takes
+    // from the machine (the real machine's by default).
+    explicit Application(const QString& executablePath, const QString& settingsFile = {},
+                         SessionEnvironment environment = {});
     ~Application();
 
     Session& session() { return *m_session; }

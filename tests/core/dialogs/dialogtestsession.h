@@ -4,7 +4,6 @@
 #include "support/testsession.h"
 
 #include "app/subsystems.h"
-#include "dialogs/dialogsenvironment.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/formmodel.h"
 
@@ -18,14 +17,13 @@ static inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s
 // (3 November 1996) with English month names.
 struct DialogTestSession : TestSession {
     DialogTestSession()
+        : TestSession({.today = [] { return QDate(1996, 11, 3); },
+                       .locale = QLocale(QLocale::English, QLocale::UnitedStates)})
     {
         start();
         newDocument("t");
         text().setText(QString());
         s().setModified(s().ActiveDocument, false);
-        auto& env = s().subsystems().dialogsEnvironment();
-        env.today = [] { return QDate(1996, 11, 3); };
-        env.locale = QLocale(QLocale::English, QLocale::UnitedStates);
     }
 
     // The document holds text with [start, start + length) selected.

@@ -63,7 +63,7 @@ struct OpenCase {
 };
 
 struct BadOpen : ::testing::TestWithParam<OpenCase> {
-    TestSession t;
+    TestSession t{{.maxOpenBytes = 64}};
 };
 
 TEST_P(BadOpen, SaysWhichFileAndWhyAndChangesNothing)
@@ -76,7 +76,6 @@ TEST_P(BadOpen, SaysWhichFileAndWhyAndChangesNothing)
         GTEST_SKIP() << "cannot be set up here";
     const bool plainFile = QFileInfo(path).isFile() && !QFileInfo(path).isSymLink();
     const QByteArray before = plainFile ? readBytes(path) : QByteArray();
-    t.s().subsystems().documents().maxOpenBytes = 64;
     t.s().activeText()->setText("kept");
     t.s().setModified(0, true);
     {
@@ -152,6 +151,8 @@ TEST(OddFiles, BinaryEmptyAndInvalidUtf8OpenAndSaveByteExact)
 struct BadSave : ::testing::Test {
     TestSession t;
     QString folder;
+    BadSave() = default;
+    explicit BadSave(SessionEnvironment environment) : t(std::move(environment)) {}
     void SetUp() override
     {
         t.start();
@@ -226,6 +227,21 @@ TEST_F(BadSave, WhoseTargetBecameAFolder)
 struct InPlace : BadSave {
     QTemporaryDir data;
     QString path;
+    // The saved bytes go out through the fixture: none once the disk is full; otherwise each
+    // chunk notes the text the journal held for the page as it went out ("" for none).
+    bool diskFull = false;
+    QString journaledText;
+    InPlace()
+        : BadSave({.writer = [this](QIODevice& file, const char* bytes, qint64 size) {
+              if (diskFull)
+                  return QStringLiteral("No space left on device");
+              const std::optional<RecoveryEntry> e =
+                  RecoveryFormat::load(t.s().subsystems().recoveryJournal().entryPath(t.s().ActiveDocument));
+              journaledText = e ? e->text : QString();
+              return file.write(bytes, size) == size ? QString() : file.errorString();
+          }})
+    {
+    }
     void SetUp() override
     {
         BadSave::SetUp();
@@ -246,15 +262,9 @@ TEST_F(InPlace, SavesAfterTheJournalHoldsTheText)
     ASSERT_TRUE(journal.start(data.filePath("recovery")));
     openFile(t, path);
     t.text().setSelText("<H1>new</H1>");
-    bool journaledFirst = false;
-    t.s().subsystems().documents().writer = [&](QIODevice& file, const char* data, qint64 size) {
-        const std::optional<RecoveryEntry> e = RecoveryFormat::load(journal.entryPath(t.s().ActiveDocument));
-        journaledFirst = e && e->text == "<H1>new</H1><P>old";
-        return file.write(data, size) == size ? QString() : file.errorString();
-    };
     t.run("mnuSave");
     EXPECT_TRUE(t.shell.messages.empty()) << firstPrompt(t).toStdString();
-    EXPECT_TRUE(journaledFirst);
+    EXPECT_EQ(journaledText, "<H1>new</H1><P>old");
     EXPECT_TRUE(readBytes(path).startsWith("<H1>new</H1><P>old"));
     EXPECT_FALSE(t.s().hasUnsavedChanges(t.s().ActiveDocument));
     EXPECT_FALSE(QFileInfo::exists(journal.entryPath(t.s().ActiveDocument)));
@@ -269,9 +279,7 @@ TEST_F(InPlace, AFailedWriteSaysTheTextIsStillInTheWindowAndTheJournal)
     ASSERT_TRUE(journal.start(data.filePath("recovery")));
     openFile(t, path);
     t.text().setSelText("<H1>new</H1>");
-    t.s().subsystems().documents().writer = [](QIODevice&, const char*, qint64) {
-        return QStringLiteral("No space left on device");
-    };
+    diskFull = true;
     t.run("mnuSave");
     expectKept(path, "No space left on device", "<H1>new</H1><P>old");
     const QString prompt = t.shell.messages.back().prompt;

@@ -26,6 +26,8 @@ QString recent(TestSession& t, int i)
 
 struct Files : ::testing::Test {
     TestSession t;
+    Files() = default;
+    explicit Files(SessionEnvironment environment) : t(std::move(environment)) {}
     void SetUp() override { t.start(); }
     QString make(const QString& name, const QByteArray& bytes = "text")
     {
@@ -282,14 +284,17 @@ DocumentFile::ChunkWriter fullDisk()
     };
 }
 
-TEST_F(Files, AFailedSaveLeavesTheOldFileIntact)
+struct FullDisk : Files {
+    FullDisk() : Files({.writer = fullDisk()}) {}
+};
+
+TEST_F(FullDisk, AFailedSaveLeavesTheOldFileIntact)
 {
     const QByteArray old(3 << 20, 'o');
     const QString path = make("page.htm", old);
     openFile(t, path);
     t.text().setText(QString(3 << 20, QLatin1Char('n')));
     t.s().setModified(t.s().ActiveDocument, true);
-    t.s().subsystems().documents().writer = fullDisk();
 
     EXPECT_EQ(SaveDocument(t.s(), {t.s().ActiveDocument, false}), "error");
     EXPECT_EQ(readBytes(path), old);

@@ -8,19 +8,21 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 struct Templates : ::testing::Test {
-    TestSession t;
+    // The per-user data folder is home/data, not made yet.
+    QTemporaryDir home;
+    TestSession t{{.userDataFolder = home.filePath("data")}};
     QString folder;
     void SetUp() override
     {
         t.start();
         folder = t.s().AppDirectory + "Template";
         QDir().mkpath(folder);
-        t.s().subsystems().documents().userDataFolder = t.dir.filePath("data");
         writeBytes(folder + "/footer.txt", "<HR>\r\n<ADDRESS>me</ADDRESS>\r\n");
     }
 };
@@ -67,7 +69,7 @@ TEST_F(Templates, NewTemplateIsTheSelectionAndOneLineEndUnderTheNameAsTyped)
 {
     t.s().activeText()->setText("<B>header</B> rest");
     t.text().setSelLength(13);
-    const QString mine = t.dir.filePath("data/Template");
+    const QString mine = home.filePath("data/Template");
     t.shell.chooseFile(mine + "/header");
     t.run("mnuNewTempl");
     EXPECT_EQ(readBytes(mine + "/header"), "<B>header</B>\r\n");
@@ -108,7 +110,7 @@ TEST_F(Templates, NewTemplatesGoToTheUsersPrivateFolderNeverToTheProgramsAndBoth
     t.text().setSelLength(3);
     t.shell.cancelNextDialog();
     t.run("mnuNewTempl");
-    const QString mine = t.dir.filePath("data/Template");
+    const QString mine = home.filePath("data/Template");
     EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, mine);
     for (const QString& f : {QFileInfo(mine).path(), mine})
         EXPECT_EQ(QFileInfo(f).permissions() & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -133,7 +135,7 @@ TEST_F(Templates, WhenTheProgramFolderCannotHoldTemplatesTheyGoToTheUsersFolder)
     writeBytes(folder, "not a folder");
     t.s().activeText()->setText("abc");
     t.text().setSelLength(3);
-    const QString mine = t.dir.filePath("data/Template");
+    const QString mine = home.filePath("data/Template");
     t.shell.chooseFile(mine + "/abc.txt");
     t.run("mnuNewTempl");
     EXPECT_EQ(t.shell.dialogRuns.back().before.InitDir, mine);

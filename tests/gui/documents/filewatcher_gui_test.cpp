@@ -4,7 +4,6 @@
 #include "app/masterform.h"
 #include "app/scintillaeditbuffer.h"
 #include "app/subsystems.h"
-#include "documents/documentsstate.h"
 #include "documents/filewatcher.h"
 #include "documents/opensave.h"
 
@@ -69,7 +68,15 @@ struct BoxAnswerer {
 };
 
 struct WatchedPage {
-    GuiTestApp t;
+    // When set, another program writes the page as the next save's first bytes go out.
+    bool writeMeanwhile = false;
+    GuiTestApp t{{.writer = [this](QIODevice& file, const char* data, qint64 size) {
+        if (writeMeanwhile) {
+            writeMeanwhile = false;
+            writeInPlace(page, "<P>written meanwhile\r\n");
+        }
+        return file.write(data, size) == size ? QString() : file.errorString();
+    }}};
     QString page = t.dir.filePath("page.htm");
     Masterform* form = nullptr;
 
@@ -222,18 +229,9 @@ TEST(FileWatcherGui, OwnSavesAskNothingAndReloadNothing)
 
     QTest::keyClicks(w.form->editor(), "two ");
     const QString edited = w.text();
-    DocumentsState& state = w.t.s().subsystems().documents();
-    bool interfered = false;
-    state.writer = [&](QIODevice& file, const char* data, qint64 size) {
-        if (!interfered) {
-            interfered = true;
-            writeInPlace(w.page, "<P>written meanwhile\r\n");
-        }
-        return file.write(data, size) == size ? QString() : file.errorString();
-    };
+    w.writeMeanwhile = true;
     runSaveCommand(w.t.s());
-    state.writer = {};
-    ASSERT_TRUE(interfered);
+    ASSERT_FALSE(w.writeMeanwhile); // the other program did write
     ASSERT_TRUE(w.lookedAgain());
     EXPECT_EQ(QString::fromUtf8(readBytes(w.page)), edited);
     EXPECT_EQ(w.text(), edited);
