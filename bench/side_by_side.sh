@@ -3,7 +3,9 @@
 # Tagloom next to Geany, FeatherPad and Kate on the hard pages, rounds interleaved, through
 # the shared key driver (../shared/perf/drive.py): one JSON line per run in OUT/raw.jsonl.
 #   bench/side_by_side.sh [-n ROUNDS] [-o OUT] [-d PAGES] [-c CPUS] [SCENARIO...]
-# Scenarios: big (page-50M), huge (page-200M), small (page-1M), shapes, oneline.
+# Scenarios: big (page-50M), huge (page-200M), small (page-1M), shapes, oneline, and tagaids
+# (a start tag typed at the end of page-1M and page-50M, where Tagloom closes it, then typing
+# and caret moves between tags, where it marks the matching tag).
 # Needs DISPLAY (an Xvfb nobody else uses); pages from make_html.py and bench/make_pages.py.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,6 +33,8 @@ for round in $(seq 0 "$rounds"); do  # round 0 warms the caches
       small) files=page-1M.html steps='T end ctrl+End' ;;
       shapes) files='shape-comment-50M.html shape-style-50M.html shape-script-50M.html' steps='T end ctrl+End' ;;
       oneline) files='oneline-1M.html oneline-10M.html' steps='T end ctrl+End; T key1 x; T key2 y; T home ctrl+Home' ;;
+      tagaids) files='page-1M.html page-50M.html'
+        steps='T end ctrl+End; T open shift+less; T d d; T i i; T v v; T close shift+greater; TYPE typing 20; T left1 Left; T left2 Left; T up Up; T down Down' ;;
     esac
     for f in $files; do
       run tagloom "$tagloom" "$f" "$steps"

@@ -41,6 +41,12 @@ CompletionController::CompletionController(ScintillaEditBuffer& editor, FileName
                     describe(QString::fromUtf8(selection));
             });
     connect(&m_editor, &QsciScintillaBase::SCN_AUTOCCANCELLED, this, [this] { hideDescription(); });
+    // The list also closes without a word: when what is typed matches no entry any more, and
+    // when the caret leaves the word. Its description goes with it.
+    connect(&m_editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this] {
+        if (!m_tip.isEmpty() && !isListShown())
+            hideDescription();
+    });
     m_editor.installEventFilter(this);
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,22 @@ TEST(CompletionGui, TheListOpensAfterTheKeysThatAskForItAndEnterTakesAnEntry)
     QTest::keyClicks(editor, "<!-- <");
     settle();
     EXPECT_FALSE(listShown(editor));
+}
+
+TEST(CompletionGui, TheDescriptionGoesWhenTheListClosesByItself)
+{
+    GuiTestApp g;
+    ScintillaEditBuffer* editor = newPage(g);
+    QTest::keyClicks(editor, "<d");
+    settle();
+    ASSERT_TRUE(listShown(editor));
+    EXPECT_TRUE(QToolTip::isVisible());
+    // ">" matches no entry: the list closes with no word to the controller.
+    QTest::keyClicks(editor, "iv>");
+    settle();
+    EXPECT_FALSE(listShown(editor));
+    // A tool tip fades out over a few hundred milliseconds; a forgotten one stays for seconds.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST(CompletionGui, CtrlSpaceListsTheFilesBesideTheSavedPage)
