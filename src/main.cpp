@@ -11,6 +11,7 @@
 #include "site/linkcheck.h"
 #include "terminationsignals.h"
 #include "tidyvalidator.h"
+#include "uchardetguesser.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -59,12 +60,15 @@ int main(int argc, char** argv)
     // Help and version need no display, so they are answered before Qt starts.
     // So does checking pages for scripts and CI.
     if (const CommandLine early = parseCommandLine(rawArguments(argc, argv), false);
-        early.action == CommandLine::Action::CheckLinks)
-        return runCheckLinks(early.linkFolder, stdout, stderr);
-    else if (early.action == CommandLine::Action::Check)
+        early.action == CommandLine::Action::CheckLinks) {
+        // Pages are read as Open reads them in the editor, with the same charset detector.
+        const UchardetGuesser charsets;
+        return runCheckLinks(early.linkFolder, &charsets, stdout, stderr);
+    } else if (early.action == CommandLine::Action::Check) {
         return runCheck(early.files);
-    else if (early.action != CommandLine::Action::Run)
+    } else if (early.action != CommandLine::Action::Run) {
         return print(early);
+    }
     if (!displayAvailable()) {
         std::fprintf(stderr, "tagloom: no display found (DISPLAY is not set); start it inside a desktop "
                              "session, or without one as: xvfb-run -a tagloom\n");

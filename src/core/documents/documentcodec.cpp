@@ -15,8 +15,10 @@ DecodedText decodeDocument(const QByteArray& raw, const CharsetGuesser* guesser)
     DocumentStream::FormatScan scan;
     scan.feed(raw.constData(), raw.size());
     DecodedText out;
-    const EncodingDecision decision = EncodingRules::decide(raw, scan.format(), [&] {
-        return guesser ? guesser->guess(raw) : QByteArray();
+    // The same head of the file as Open decides on, so both read a long page alike.
+    const QByteArrayView head = QByteArrayView(raw).first(std::min(raw.size(), EncodingRules::SampleBytes));
+    const EncodingDecision decision = EncodingRules::decide(head, scan.format(), [&] {
+        return guesser ? guesser->guess(head) : QByteArray();
     });
     out.format = decision.format;
     if (out.format.encoding == FileFormat::Encoding::Other) {

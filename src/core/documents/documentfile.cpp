@@ -54,9 +54,6 @@ QString folderOf(const QString& path)
 
 namespace {
 
-// What the detector sees of a file that is not UTF-8.
-constexpr qsizetype SampleBytes = 64 * 1024;
-
 // A converted encoding's text, checked to give back every byte; its line ends and size.
 bool checkConverted(ReadResult& r)
 {
@@ -163,8 +160,8 @@ ReadResult scanFile(const QString& path, qint64 maxBytes, DocumentStream::Format
         if (got == 0)
             break;
         scan.feed(piece.constData(), got);
-        if (sample.size() < SampleBytes)
-            sample.append(piece.constData(), std::min<qint64>(got, SampleBytes - sample.size()));
+        if (sample.size() < EncodingRules::SampleBytes)
+            sample.append(piece.constData(), std::min<qint64>(got, EncodingRules::SampleBytes - sample.size()));
         total += got;
         if (total > maxBytes)
             return fail(QStringLiteral("The file is longer than %1 MB, the most Tagloom opens.").arg(megabytes(maxBytes)));

@@ -32,6 +32,9 @@ struct EncodingDecision {
 
 namespace EncodingRules {
 
+// How much of a file's start the decision (and the detector) sees, when it reads a file.
+constexpr qsizetype SampleBytes = 64 * 1024;
+
 // The decision before the text is converted. head: the file's first bytes (at least
 // MetaCharset::ScanBytes when the file has them); byteRule: the format the UTF-8 or
 // Windows-1252 rule gives the whole file; guess: asks the detector (called only when the

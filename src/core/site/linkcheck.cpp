@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "linkcheck.h"
 
-#include "pagelinks.h"
 #include "sitefiles.h"
 #include "sitetext.h"
+
+#include "checking/caseexactfiles.h"
+#include "checking/linktarget.h"
+#include "checking/pagelinks.h"
+#include "checking/textpositions.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QUrl>
 
 #include <cstdio>
 
@@ -21,106 +23,61 @@ bool isPage(const QString& path)
     return pages.matches(QFileInfo(path).fileName());
 }
 
-// A link to another site or another kind of address: "http:", "mailto:", "javascript:", "//host".
-bool isExternal(const QString& value)
-{
-    static const QRegularExpression scheme(QStringLiteral("\\A[A-Za-z][A-Za-z0-9+.-]*:"));
-    return value.startsWith(QLatin1String("//")) || scheme.match(value).hasMatch();
-}
-
-struct Resolved {
-    bool found = false;
-    bool wrongCase = false;
-    QString path;      // the file found, with its real letter case
-    QString corrected; // the link's path as written, with the real letter case
+// A page's links with the line and column the editor shows them at, and its anchors.
+struct SitePage {
+    struct Link {
+        QString value;
+        int line = 1;
+        int column = 1;
+    };
+    QList<Link> links;
+    QSet<QString> anchors;
 };
 
-class SiteResolver {
-public:
-    SiteResolver(const QString& root, const QHash<QString, QString>& openTexts) : m_root(root), m_open(openTexts) {}
-
-    // Resolves the path part of a link against the page's folder (or the site root for "/..."),
-    // name by name, so that letter case is compared exactly.
-    Resolved resolve(const QString& pageFolder, const QString& written)
-    {
-        Resolved r;
-        QStringList at = (written.startsWith(QLatin1Char('/')) ? m_root : pageFolder).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        const QStringList parts = written.split(QLatin1Char('/'));
-        QStringList corrected;
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            const QString& name = parts[i];
-            if (name.isEmpty() || name == QLatin1String(".")) {
-                corrected << name;
-                continue;
-            }
-            if (name == QLatin1String("..")) {
-                if (!at.isEmpty())
-                    at.removeLast();
-                corrected << name;
-                continue;
-            }
-            const QString dir = QLatin1Char('/') + at.join(QLatin1Char('/'));
-            const Listing& list = listing(dir);
-            QString real = name;
-            if (!list.exact.contains(name)) {
-                real = list.folded.value(name.toCaseFolded());
-                if (real.isEmpty())
-                    return r;
-                r.wrongCase = true;
-            }
-            at << real;
-            corrected << real;
-        }
-        r.path = QLatin1Char('/') + at.join(QLatin1Char('/'));
-        r.found = QFileInfo::exists(r.path);
-        r.corrected = corrected.join(QLatin1Char('/'));
-        return r;
+SitePage readSitePage(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    PageLinks read = readPageLinks(utf8);
+    TextPositions positions(utf8);
+    SitePage page;
+    // Links come in text order, so the positions are found in one pass.
+    for (const PageLink& link : read.links) {
+        const TextPositions::Place at = positions.fromByte(link.start);
+        page.links.push_back({link.value, at.line, at.column});
     }
+    page.anchors = std::move(read.anchors);
+    return page;
+}
 
-    const PageLinks& links(const QString& page)
+class SitePages {
+public:
+    SitePages(const SiteText& reader, const QHash<QString, QString>& openTexts) : m_reader(reader), m_open(openTexts) {}
+
+    const SitePage& page(const QString& path)
     {
-        auto it = m_pages.find(page);
+        auto it = m_pages.find(path);
         if (it == m_pages.end()) {
             QString text;
-            const auto open = m_open.constFind(page);
+            const auto open = m_open.constFind(path);
             if (open != m_open.constEnd()) {
                 text = *open;
             } else {
-                QFile file(page);
+                QFile file(path);
                 if (file.open(QIODevice::ReadOnly)) {
                     const QByteArray bytes = file.readAll();
                     if (!SiteText::looksBinary(bytes))
-                        text = SiteText::decode(bytes).text;
+                        text = m_reader.decode(bytes).text;
                 }
             }
-            it = m_pages.insert(page, readPageLinks(text));
+            it = m_pages.insert(path, readSitePage(text));
         }
         return *it;
     }
 
 private:
-    struct Listing {
-        QSet<QString> exact;
-        QHash<QString, QString> folded;
-    };
-    const Listing& listing(const QString& dir)
-    {
-        auto it = m_listings.find(dir);
-        if (it == m_listings.end()) {
-            Listing l;
-            for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-                l.exact.insert(n);
-                l.folded.insert(n.toCaseFolded(), n);
-            }
-            it = m_listings.insert(dir, l);
-        }
-        return *it;
-    }
-
-    QString m_root;
+    const SiteText& m_reader;
     QHash<QString, QString> m_open;
-    QHash<QString, Listing> m_listings;
-    QHash<QString, PageLinks> m_pages;
+    QHash<QString, SitePage> m_pages;
 };
 
 bool isEntryPage(const QString& root, const QString& path)
@@ -141,8 +98,8 @@ int LinkCheckResult::errors() const
     return n;
 }
 
-LinkCheckResult checkSiteLinks(const QString& folder, const QHash<QString, QString>& openTexts,
-                               const std::atomic<bool>* cancelled)
+LinkCheckResult checkSiteLinks(const QString& folder, const CharsetGuesser* guesser,
+                               const QHash<QString, QString>& openTexts, const std::atomic<bool>* cancelled)
 {
     LinkCheckResult result;
     const QFileInfo rootInfo(folder);
@@ -152,7 +109,9 @@ LinkCheckResult checkSiteLinks(const QString& folder, const QHash<QString, QStri
     }
     const QString root = rootInfo.absoluteFilePath();
     const QStringList files = siteFiles(root, nullptr, cancelled);
-    SiteResolver resolver(root, openTexts);
+    const SiteText reader(guesser);
+    SitePages pages(reader, openTexts);
+    CaseExactFiles found;
     QSet<QString> linked;
     QList<LinkProblem> orphans;
     for (const QString& page : files) {
@@ -161,48 +120,58 @@ LinkCheckResult checkSiteLinks(const QString& folder, const QHash<QString, QStri
         if (!isPage(page))
             continue;
         ++result.pages;
-        const PageLinks& links = resolver.links(page);
+        const SitePage& links = pages.page(page);
         const QString pageFolder = QFileInfo(page).absolutePath();
-        for (const PageLink& link : links.links) {
-            if (link.value.isEmpty())
+        // Unlike the page check, a BASE HREF is checked as a link and moves nothing: every
+        // page's links are resolved from its own folder, so the files they name are no orphans.
+        for (const SitePage::Link& link : links.links) {
+            const LinkTarget t = readLinkTarget(link.value);
+            if (t.kind == LinkTarget::Kind::Empty)
                 continue;
             ++result.links;
             LinkProblem p{page, link.line, link.column, LinkProblem::Kind::External, link.value, {}};
             auto report = [&](LinkProblem::Kind kind, const QString& message) {
                 p.kind = kind;
-                p.message = message;
+                p.message = link.value + message;
                 result.problems.push_back(p);
             };
-            if (isExternal(link.value)) {
-                report(LinkProblem::Kind::External, link.value + QStringLiteral(" links to another site (not checked)"));
-                continue;
-            }
-            QString path = link.value;
-            QString anchor;
-            if (const qsizetype hash = path.indexOf(QLatin1Char('#')); hash >= 0) {
-                anchor = QUrl::fromPercentEncoding(path.mid(hash + 1).toUtf8());
-                path.truncate(hash);
-            }
-            if (const qsizetype query = path.indexOf(QLatin1Char('?')); query >= 0)
-                path.truncate(query);
-            path = QUrl::fromPercentEncoding(path.toUtf8());
             QString target = page;
-            if (!path.isEmpty()) {
-                const Resolved r = resolver.resolve(pageFolder, path);
-                if (!r.found) {
-                    report(LinkProblem::Kind::NotFound, link.value + QStringLiteral(" not found"));
+            switch (t.kind) {
+            case LinkTarget::Kind::Empty:
+                continue;
+            case LinkTarget::Kind::Web:
+            case LinkTarget::Kind::OtherScheme:
+                report(LinkProblem::Kind::External, QStringLiteral(" links to another site (not checked)"));
+                continue;
+            case LinkTarget::Kind::WindowsPath:
+                report(LinkProblem::Kind::NotFound, QStringLiteral(" is a path on a Windows drive, which no web server serves"));
+                continue;
+            case LinkTarget::Kind::Backslash:
+                report(LinkProblem::Kind::NotFound, QStringLiteral(" separates folders with \"\\\", not \"/\""));
+                continue;
+            case LinkTarget::Kind::OwnAnchor:
+                break;
+            case LinkTarget::Kind::File: {
+                if (t.path.isEmpty())
+                    break;
+                const CaseExactFiles::Found r =
+                    found.find(t.path.startsWith(QLatin1Char('/')) ? root : pageFolder, t.path);
+                if (!r.exists && !r.otherCase) {
+                    report(LinkProblem::Kind::NotFound, QStringLiteral(" not found"));
                     continue;
                 }
                 linked.insert(r.path);
-                if (r.wrongCase) {
-                    report(LinkProblem::Kind::WrongCase, link.value + QStringLiteral(" found only as ") + r.corrected);
+                if (r.otherCase) {
+                    report(LinkProblem::Kind::WrongCase, QStringLiteral(" found only as ") + r.asWritten);
                     continue;
                 }
                 target = r.path;
+                break;
             }
-            if (!anchor.isEmpty() && isPage(target) && QFileInfo(target).isFile()
-                && !resolver.links(target).anchors.contains(anchor))
-                report(LinkProblem::Kind::NoAnchor, link.value + QStringLiteral(" no anchor ") + anchor);
+            }
+            if (!t.anchor.isEmpty() && isPage(target) && QFileInfo(target).isFile()
+                && !pages.page(target).anchors.contains(t.anchor))
+                report(LinkProblem::Kind::NoAnchor, QStringLiteral(" no anchor ") + t.anchor);
         }
     }
     for (const QString& file : files)
@@ -218,9 +187,9 @@ QString linkErrorLine(const LinkProblem& p, const QString& shownPage)
     return QStringLiteral("%1:%2:%3: error: %4").arg(shownPage).arg(p.line).arg(p.column).arg(p.message);
 }
 
-int runCheckLinks(const QString& folder, FILE* out, FILE* err)
+int runCheckLinks(const QString& folder, const CharsetGuesser* guesser, FILE* out, FILE* err)
 {
-    const LinkCheckResult r = checkSiteLinks(folder);
+    const LinkCheckResult r = checkSiteLinks(folder, guesser);
     if (!r.error.isEmpty()) {
         std::fprintf(err, "tagloom: %s\n", r.error.toLocal8Bit().constData());
         return 2;

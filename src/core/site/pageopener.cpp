@@ -2,6 +2,7 @@
 #include "pageopener.h"
 
 #include "app/session.h"
+#include "checking/textpositions.h"
 #include "documents/opensave.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
@@ -56,17 +57,10 @@ DocumentWindow* showAtLine(Session& s, const QString& path, int line, int column
     DocumentWindow* w = opened(s, path);
     if (!w)
         return nullptr;
+    // Lines and columns count as the link check counted them (characters, any line end).
     EditBuffer& box = w->textbox();
-    const QString text = box.text();
-    qsizetype at = 0;
-    for (int l = 1; l < line && at >= 0; ++l) {
-        at = text.indexOf(QLatin1Char('\n'), at);
-        if (at >= 0)
-            ++at;
-    }
-    if (at < 0)
-        at = text.size();
-    box.setSelStart(int(std::min<qsizetype>(at + std::max(column, 1) - 1, text.size())));
+    TextPositions positions(box.text().toUtf8());
+    box.setSelStart(positions.fromLineColumn(line, column).offset);
     w->focusTextbox();
     return w;
 }

@@ -16,7 +16,7 @@ DocumentWindow* windowOf(Session& session, const QString& path);
 // then selects length characters from offset. Null when the file could not be opened.
 DocumentWindow* showAt(Session& session, const QString& path, qsizetype offset, qsizetype length);
 
-// The same at a line and column (from 1), selecting nothing.
+// The same at a line and column (from 1, as TextPositions counts them), selecting nothing.
 DocumentWindow* showAtLine(Session& session, const QString& path, int line, int column);
 
 } // namespace PageOpener

@@ -4,6 +4,7 @@
 #include "sitetext.h"
 
 #include "app/userdata.h"
+#include "documents/charsets.h"
 #include "documents/documentfile.h"
 #include "interfaces/editbuffer.h"
 
@@ -145,7 +146,8 @@ bool replaceInBuffer(EditBuffer& buffer, const QString& searchedText, const QLis
     return true;
 }
 
-ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& undoFolder)
+ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& undoFolder,
+                              const CharsetGuesser* guesser)
 {
     ReplaceOutcome out;
     if (undoFolder.isEmpty()) {
@@ -171,7 +173,7 @@ ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& u
             fail(QStringLiteral("The file is read-only."));
             continue;
         }
-        const DecodedText decoded = SiteText::decode(bytes);
+        const DecodedText decoded = SiteText(guesser).decode(bytes);
         // Only a file whose bytes come back exactly from its text is rewritten, so nothing
         // but the replaced text can change.
         if (SiteText::encode(decoded.text, decoded.format).bytes != bytes) {
@@ -188,7 +190,8 @@ ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& u
         const QString text = decoded.text.left(from) + middle + decoded.text.mid(to);
         const EncodedText encoded = SiteText::encode(text, decoded.format);
         if (encoded.fellBackToUtf8) {
-            fail(QStringLiteral("The replacement holds characters the file's encoding (Windows-1252) cannot."));
+            fail(QStringLiteral("The replacement holds characters the file's encoding (%1) cannot.")
+                     .arg(Charsets::displayName(decoded.format)));
             continue;
         }
         const UndoEntry entry{c.path, QStringLiteral("%1.old").arg(undo.size()), sha1(encoded.bytes)};

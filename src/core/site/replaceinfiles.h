@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class CharsetGuesser;
 class EditBuffer;
 
 // A file's chosen hits, as they were found.
@@ -38,8 +39,9 @@ bool replaceInBuffer(EditBuffer& buffer, const QString& searchedText, const QLis
 // byte but the replaced text as it was (encoding, byte order mark, line ends). A file that
 // cannot be done is named with the reason and left as it was; the others are done. The last
 // run's old bytes replace the run before (one level of Undo Replace in Files). Without an
-// undo folder nothing is written.
-ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& undoFolder);
+// undo folder nothing is written. Files are read as the search read them (with guesser).
+ReplaceOutcome replaceInFiles(const QList<FileChange>& changes, const QString& undoFolder,
+                              const CharsetGuesser* guesser);
 
 struct UndoOutcome {
     QStringList restored;

@@ -218,7 +218,7 @@ SiteSearch::FileOutcome SiteSearch::searchFile(const QString& path, const TextMa
     if (!required.isEmpty()
         && !::memmem(bytes.constData(), size_t(bytes.size()), required.constData(), size_t(required.size())))
         return FileOutcome::Searched;
-    const DecodedText text = SiteText::decode(bytes);
+    const DecodedText text = SiteText(request.guesser).decode(bytes);
     out->hits = hitsInText(text.text, matcher, maxHits);
     out->format = text.format;
     if (!out->hits.isEmpty())

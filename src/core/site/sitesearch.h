@@ -10,12 +10,17 @@
 #include <atomic>
 #include <memory>
 
+class CharsetGuesser;
+
 struct SiteSearchRequest {
     QString folder;
     QString patterns = QStringLiteral("*.htm;*.html;*.css;*.js");
     FindOptions options;
     QString replaceWith;               // for Replace in Files: each hit's replacement
     QHash<QString, QString> openTexts; // absolute path -> the text its window holds
+    // Files are read as Open reads them, with this guesser for undeclared encodings (null:
+    // none). It keeps no state: the workers share it.
+    const CharsetGuesser* guesser = nullptr;
     qsizetype maxHits = 100000;        // the results stop here, so memory stays bounded
     qint64 maxFileBytes = qint64(64) * 1024 * 1024;
     int threads = 0;                   // 0: as many as the machine has cores, at most 4

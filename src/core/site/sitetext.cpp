@@ -3,22 +3,18 @@
 
 #include <cstring>
 
-namespace SiteText {
-
-DecodedText decode(const QByteArray& bytes)
+DecodedText SiteText::decode(const QByteArray& bytes) const
 {
-    return decodeDocument(bytes);
+    return decodeDocument(bytes, m_guesser);
 }
 
-EncodedText encode(const QString& text, const FileFormat& format)
+EncodedText SiteText::encode(const QString& text, const FileFormat& format)
 {
     return encodeDocument(text, format);
 }
 
-bool looksBinary(const QByteArray& bytes)
+bool SiteText::looksBinary(const QByteArray& bytes)
 {
     const qsizetype head = std::min<qsizetype>(bytes.size(), 8192);
     return head > 0 && std::memchr(bytes.constData(), 0, size_t(head)) != nullptr;
 }
-
-} // namespace SiteText

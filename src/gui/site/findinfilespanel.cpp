@@ -5,6 +5,8 @@
 #include "site/sitefiles.h"
 
 #include "app/session.h"
+#include "app/subsystems.h"
+#include "documents/documentsstate.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
 
@@ -182,6 +184,7 @@ void FindInFilesPanel::startSearch()
     r.patterns = m_patterns->text();
     r.options = {m_pattern->text(), m_matchCase->isChecked(), m_wholeWord->isChecked(), m_regex->isChecked()};
     r.replaceWith = m_replace ? m_replaceWith->text() : QString();
+    r.guesser = m_session.subsystems().documents().guesser;
     // Open pages are searched as their windows hold them, saved or not.
     for (DocumentWindow* w : m_session.openDocuments()) {
         const QString file = w->dialogcontrol().FileName;

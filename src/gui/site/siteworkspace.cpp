@@ -10,6 +10,7 @@
 #include "app/subsystems.h"
 #include "app/installedfiles.h"
 #include "app/userdata.h"
+#include "documents/documentsstate.h"
 #include "interfaces/documentwindow.h"
 #include "interfaces/editbuffer.h"
 #include "interfaces/externalservices.h"
@@ -173,7 +174,8 @@ void SiteWorkspace::replaceChecked()
         closed.clear();
     }
     auto outcome = std::make_shared<ReplaceOutcome>();
-    runOffGuiThread([closed, undoFolder, outcome] { *outcome = replaceInFiles(closed, undoFolder); },
+    const CharsetGuesser* guesser = m_session.subsystems().documents().guesser;
+    runOffGuiThread([closed, undoFolder, guesser, outcome] { *outcome = replaceInFiles(closed, undoFolder, guesser); },
                     [this, outcome, done, failed] {
                         updateUndoEntry();
                         report(QStringLiteral("Replace in Files"), done + outcome->written, failed + outcome->failed);
@@ -227,7 +229,8 @@ void SiteWorkspace::checkLinks()
             open.insert(QFileInfo(w->dialogcontrol().FileName).absoluteFilePath(), w->textbox().text());
     m_linkPanel->showRunning(folder);
     auto result = std::make_shared<LinkCheckResult>();
-    runOffGuiThread([folder, open, result] { *result = checkSiteLinks(folder, open); },
+    const CharsetGuesser* guesser = m_session.subsystems().documents().guesser;
+    runOffGuiThread([folder, guesser, open, result] { *result = checkSiteLinks(folder, guesser, open); },
                     [this, folder, result] {
                         const QString summary =
                             !result->error.isEmpty()

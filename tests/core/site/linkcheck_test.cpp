@@ -2,7 +2,11 @@
 #include "sitefixture.h"
 
 #include "site/linkcheck.h"
-#include "site/pagelinks.h"
+
+#include "checking/linkchecker.h"
+#include "checking/pagelinks.h"
+#include "checking/textpositions.h"
+#include "documents/documentcodec.h"
 
 #include "app/commandline.h"
 
@@ -12,21 +16,66 @@ namespace {
 
 TEST(PageLinks, ReadsLinkAttributesAndAnchorsOutsideCommentsAndScripts)
 {
-    const PageLinks p = readPageLinks(QStringLiteral("<A HREF=\"a.htm\">x</A>\n"
-                                                     "<!-- <a href=\"no.htm\"> -->\n"
-                                                     "<script>var s = '<img src=\"no.gif\">';</script>\n"
-                                                     "  <img src=pic.gif><body background='bg.gif'>\n"
-                                                     "<form action=\"go.cgi?a=1&amp;b=2\"><a name=top><p id=\"x\">"
-                                                     "<img usemap=\"#m\"><map name=m>"));
+    const QByteArray html("<A HREF=\"a.htm\">x</A>\n"
+                          "<!-- <a href=\"no.htm\"> -->\n"
+                          "<script>var s = '<img src=\"no.gif\">';</script>\n"
+                          "  <img src=pic.gif><body background='bg.gif'>\n"
+                          "<form action=\"go.cgi?a=1&amp;b=2\"><a name=top><p id=\"x\">"
+                          "<img usemap=\"#m\"><map name=m><input name=field>");
+    const PageLinks p = readPageLinks(html);
     QStringList values;
     for (const PageLink& l : p.links)
         values << l.value;
     EXPECT_EQ(values, (QStringList{"a.htm", "pic.gif", "bg.gif", "go.cgi?a=1&b=2", "#m"}));
-    EXPECT_EQ(p.links[0].line, 1);
-    EXPECT_EQ(p.links[0].column, 10);
-    EXPECT_EQ(p.links[1].line, 4);
-    EXPECT_EQ(p.links[1].column, 12);
+    TextPositions positions(html);
+    const TextPositions::Place first = positions.fromByte(p.links[0].start);
+    EXPECT_EQ(first.line, 1);
+    EXPECT_EQ(first.column, 10);
+    const TextPositions::Place second = positions.fromByte(p.links[1].start);
+    EXPECT_EQ(second.line, 4);
+    EXPECT_EQ(second.column, 12);
     EXPECT_EQ(p.anchors, (QSet<QString>{"top", "x", "m"}));
+}
+
+// Pages the site check once read with a scanner of its own, where that scanner and the
+// colouring lexer disagree: the links are those the editor colours as markup, and the page
+// check of the same page sees the same ones.
+TEST(PageLinks, SiteAndPageChecksReadTheLinksTheEditorColours)
+{
+    struct Case {
+        const char* name;
+        QByteArray html;
+        QStringList problems; // "line:column message" of the site check
+    };
+    const Case cases[] = {
+        {"processing instruction", "<?php echo '<a href=\"php.htm\">'; ?>", {}},
+        {"CDATA outside foreign content", "<![CDATA[<a href=\"cdata.htm\">]]>", {}},
+        {"script string after a longer end-tag name", "<script>s = '</scripts>'; t = '<a href=\"js.htm\">';</script>", {}},
+        {"quoted value without a name", "<p \"<a href=quoted.htm>\">", {}},
+        {"tag inside an attribute value", "<img alt='<a href=\"alt.htm\">' src=\"pic.gif\">", {"1:36 pic.gif not found"}},
+        {"slash between attributes", "<img/src=\"slash.gif\">", {"1:11 slash.gif not found"}},
+        {"lone CR line ends", "<p>\r<p>\r<a href=\"cr.htm\">", {"3:10 cr.htm not found"}},
+        {"character outside the BMP", "<p>\xF0\x9F\x98\x80<a href=\"emoji.htm\">", {"1:14 emoji.htm not found"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SiteFixture site;
+        site.write("index.htm", c.html);
+        QStringList problems;
+        for (const LinkProblem& p : checkSiteLinks(site.dir.path(), nullptr).problems)
+            problems << QStringLiteral("%1:%2 %3").arg(p.line).arg(p.column).arg(p.message);
+        EXPECT_EQ(problems, c.problems);
+
+        QStringList pageProblems;
+        const QByteArray utf8 = decodeDocument(c.html).text.toUtf8();
+        TextPositions positions(utf8);
+        for (const Problem& p : LinkChecker(site.dir.path()).check(utf8, positions))
+            pageProblems << QStringLiteral("%1:%2").arg(p.line).arg(p.column);
+        QStringList sitePlaces;
+        for (const QString& p : problems)
+            sitePlaces << p.section(' ', 0, 0);
+        EXPECT_EQ(pageProblems, sitePlaces);
+    }
 }
 
 struct LinkCheck : ::testing::Test {
@@ -48,7 +97,7 @@ struct LinkCheck : ::testing::Test {
 
 TEST_F(LinkCheck, ReportsEachKindAtItsLink)
 {
-    const LinkCheckResult r = checkSiteLinks(site.dir.path());
+    const LinkCheckResult r = checkSiteLinks(site.dir.path(), nullptr);
     QStringList lines;
     for (const LinkProblem& p : r.problems)
         lines << QStringLiteral("%1:%2:%3 %4 %5")
@@ -80,7 +129,7 @@ TEST_F(LinkCheck, CommandLinePrintsBrokenLinksAndExitsByThem)
     char* text = nullptr;
     size_t size = 0;
     FILE* out = open_memstream(&text, &size);
-    EXPECT_EQ(runCheckLinks(site.dir.path(), out, stderr), 1);
+    EXPECT_EQ(runCheckLinks(site.dir.path(), nullptr, out, stderr), 1);
     std::fclose(out);
     const QString printed = QString::fromLocal8Bit(text, qsizetype(size));
     std::free(text);
@@ -90,8 +139,8 @@ TEST_F(LinkCheck, CommandLinePrintsBrokenLinksAndExitsByThem)
 
     SiteFixture clean;
     clean.write("index.htm", "<a href=\"index.htm\">me</a>");
-    EXPECT_EQ(runCheckLinks(clean.dir.path(), stdout, stderr), 0);
-    EXPECT_EQ(runCheckLinks(clean.path("none"), stdout, stderr), 2);
+    EXPECT_EQ(runCheckLinks(clean.dir.path(), nullptr, stdout, stderr), 0);
+    EXPECT_EQ(runCheckLinks(clean.path("none"), nullptr, stdout, stderr), 2);
 }
 
 } // namespace

@@ -15,7 +15,8 @@
 namespace {
 
 // The change Replace in Files would make of every hit of pattern in a file, as found now.
-FileChange changeOf(const QString& path, const QString& pattern, const QString& with, bool regex = false)
+FileChange changeOf(const QString& path, const QString& pattern, const QString& with, bool regex = false,
+                    const CharsetGuesser* guesser = nullptr)
 {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
@@ -23,7 +24,7 @@ FileChange changeOf(const QString& path, const QString& pattern, const QString& 
     FileChange c;
     c.path = path;
     c.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-    c.hits = hitsInText(SiteText::decode(bytes).text, TextMatcher({pattern, true, false, regex}, with), 1000);
+    c.hits = hitsInText(SiteText(guesser).decode(bytes).text, TextMatcher({pattern, true, false, regex}, with), 1000);
     return c;
 }
 
@@ -51,7 +52,7 @@ TEST_F(ReplaceInFiles, KeepsEveryByteButTheReplacedText)
         site.write(c.name, c.before);
         changes << changeOf(site.path(c.name), "old", "new");
     }
-    const ReplaceOutcome out = replaceInFiles(changes, undo.path());
+    const ReplaceOutcome out = replaceInFiles(changes, undo.path(), nullptr);
     EXPECT_TRUE(out.failed.isEmpty());
     for (const Case& c : cases)
         EXPECT_EQ(site.read(c.name), c.after) << c.name;
@@ -63,10 +64,29 @@ TEST_F(ReplaceInFiles, KeepsEveryByteButTheReplacedText)
     EXPECT_FALSE(canUndoReplaceInFiles(undo.path()));
 }
 
+// A page the detector reads as Windows-1251 is replaced in the text Open shows and written
+// back in that encoding; a replacement that encoding cannot hold leaves the file alone.
+TEST_F(ReplaceInFiles, WritesAnUndeclaredPageBackInTheEncodingItWasReadIn)
+{
+    const CyrillicGuesser guesser;
+    site.write("ru.htm", russianPage);
+    site.write("other.htm", russianPage);
+    const QString world = QStringLiteral("\u043c\u0438\u0440");
+    const FileChange light = changeOf(site.path("ru.htm"), world, QStringLiteral("\u0441\u0432\u0435\u0442"), false, &guesser);
+    const FileChange accent = changeOf(site.path("other.htm"), world, QStringLiteral("caf\u00e9"), false, &guesser);
+    ASSERT_EQ(light.hits.size(), 1);
+    const ReplaceOutcome out = replaceInFiles({light, accent}, undo.path(), &guesser);
+    EXPECT_EQ(out.written, QStringList{site.path("ru.htm")});
+    EXPECT_EQ(site.read("ru.htm"), "<p>\xCF\xF0\xE8\xE2\xE5\xF2, \xF1\xE2\xE5\xF2</p>\r\n");
+    ASSERT_EQ(out.failed.size(), 1);
+    EXPECT_TRUE(out.failed[0].reason.contains("1251")) << out.failed[0].reason.toStdString();
+    EXPECT_EQ(site.read("other.htm"), russianPage);
+}
+
 TEST_F(ReplaceInFiles, RegularExpressionGroupsFillTheReplacement)
 {
     site.write("a.htm", "<B>x</B> <B>y</B>");
-    replaceInFiles({changeOf(site.path("a.htm"), "<B>(\\w)</B>", "<strong>\\1</strong>", true)}, undo.path());
+    replaceInFiles({changeOf(site.path("a.htm"), "<B>(\\w)</B>", "<strong>\\1</strong>", true)}, undo.path(), nullptr);
     EXPECT_EQ(site.read("a.htm"), "<strong>x</strong> <strong>y</strong>");
 }
 
@@ -86,7 +106,7 @@ TEST_F(ReplaceInFiles, NamesFailingFilesAndDoesTheOthers)
     QFile::setPermissions(site.path("readonly.htm"), QFile::ReadOwner);
     QFile::remove(site.path("gone.htm"));
 
-    const ReplaceOutcome out = replaceInFiles(changes, undo.path());
+    const ReplaceOutcome out = replaceInFiles(changes, undo.path(), nullptr);
     EXPECT_EQ(out.written, QStringList{site.path("fine.htm")});
     QStringList failed;
     for (const FileFailure& f : out.failed) {
@@ -105,7 +125,7 @@ TEST_F(ReplaceInFiles, UndoLeavesFilesChangedSinceAndNamesThem)
     site.write("a.htm", "old");
     site.write("b.htm", "old");
     replaceInFiles({changeOf(site.path("a.htm"), "old", "new"), changeOf(site.path("b.htm"), "old", "new")},
-                   undo.path());
+                   undo.path(), nullptr);
     site.write("b.htm", "new, then edited");
     const UndoOutcome back = undoReplaceInFiles(undo.path());
     EXPECT_EQ(back.restored, QStringList{site.path("a.htm")});
@@ -120,7 +140,7 @@ TEST_F(ReplaceInFiles, WithoutAnUndoFolderNothingIsWrittenOrRemoved)
     site.write("a.htm", "old");
     const QString was = QDir::currentPath();
     QDir::setCurrent(site.dir.path()); // clearing "" must not reach the working folder
-    const ReplaceOutcome out = replaceInFiles({changeOf(site.path("a.htm"), "old", "new")}, QString());
+    const ReplaceOutcome out = replaceInFiles({changeOf(site.path("a.htm"), "old", "new")}, QString(), nullptr);
     QDir::setCurrent(was);
     EXPECT_TRUE(out.written.isEmpty());
     ASSERT_EQ(out.failed.size(), 1);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "interfaces/charsetguesser.h"
+
 // A small site in a temporary folder, written byte for byte.
 struct SiteFixture {
     QTemporaryDir dir;
@@ -24,3 +26,12 @@ struct SiteFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
 };
+
+// The detector's answer for a page of Russian in Windows-1251 that declares no charset. It
+// keeps no state, as the real one, so the search's workers may share it.
+struct CyrillicGuesser : CharsetGuesser {
+    QByteArray guess(QByteArrayView) const override { return "WINDOWS-1251"; }
+};
+
+// "<p>Привет, мир</p>" in Windows-1251, without a meta charset.
+inline const QByteArray russianPage = "<p>\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0</p>\r\n";

@@ -4,6 +4,8 @@
 #include "site/sitefiles.h"
 #include "site/sitesearch.h"
 
+#include "documents/documentfile.h"
+
 #include <QMutex>
 #include <QWaitCondition>
 #include <gtest/gtest.h>
@@ -123,6 +125,30 @@ TEST(SiteSearch, ReadsEachFileInItsEncodingAndSkipsBinaryFiles)
     EXPECT_EQ(g.summary.files, 2);
     EXPECT_EQ(g.summary.filesWithHits, 2);
     EXPECT_EQ(g.summary.hits, 2);
+}
+
+TEST(SiteSearch, ReadsAnUndeclaredPageAsOpenShowsIt)
+{
+    SiteFixture site;
+    site.write("ru.htm", russianPage);
+    const CyrillicGuesser guesser;
+    const DocumentFile::ReadResult open = DocumentFile::read(site.path("ru.htm"), DocumentFile::MaxBytes, &guesser);
+    ASSERT_TRUE(open.ok);
+    const QString word = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442");
+    ASSERT_TRUE(open.content().text.contains(word));
+
+    SiteSearchRequest r = request(site, word);
+    r.guesser = &guesser;
+    const Gathered g = runSearch(r);
+    ASSERT_EQ(g.files.size(), 1);
+    ASSERT_EQ(g.files[0].hits.size(), 1);
+    EXPECT_EQ(g.files[0].hits[0].column, 4);
+    EXPECT_EQ(g.files[0].hits[0].lineText + QStringLiteral("\r\n"), open.content().text);
+    EXPECT_EQ(g.files[0].format, open.format);
+
+    // Without the detector the bytes read as Windows-1252, where the word is not.
+    r.guesser = nullptr;
+    EXPECT_TRUE(runSearch(r).files.isEmpty());
 }
 
 TEST(SiteSearch, SearchesAnOpenWindowAsItHoldsTheText)
