@@ -47,10 +47,12 @@ int print(const CommandLine& line)
 int runCheck(const QStringList& files)
 {
     TidyValidator tidy;
+    // Pages are read as Open reads them in the editor, with the same charset detector.
+    const UchardetGuesser charsets;
     auto write = [](std::FILE* to) {
         return [to](const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); };
     };
-    return runCheckCommand(files, &tidy, write(stdout), write(stderr));
+    return runCheckCommand(files, &tidy, &charsets, write(stdout), write(stderr));
 }
 
 } // namespace

@@ -6,13 +6,13 @@
 
 #include <QFileInfo>
 
-int runCheckCommand(const QStringList& files, HtmlValidator* validator, const std::function<void(const QString&)>& out,
+int runCheckCommand(const QStringList& files, HtmlValidator* validator, const CharsetGuesser* guesser, const std::function<void(const QString&)>& out,
                     const std::function<void(const QString&)>& err)
 {
     bool anyError = false;
     bool unreadable = false;
     for (const QString& file : files) {
-        const DocumentFile::ReadResult read = DocumentFile::read(file);
+        const DocumentFile::ReadResult read = DocumentFile::read(file, DocumentFile::MaxBytes, guesser);
         if (!read.ok) {
             err(QStringLiteral("tagloom: %1\n").arg(read.error.simplified()));
             unreadable = true;

@@ -42,7 +42,7 @@ struct CheckCommand : ::testing::Test {
     int run(const QStringList& files)
     {
         return runCheckCommand(
-            files, &validator, [this](const QString& s) { out += s; }, [this](const QString& s) { err += s; });
+            files, &validator, nullptr, [this](const QString& s) { out += s; }, [this](const QString& s) { err += s; });
     }
 };
 
