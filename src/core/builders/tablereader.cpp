@@ -187,11 +187,18 @@ std::optional<QStringView> afterWord(QStringView a, QLatin1StringView word)
     return leftTrimmed(a.sliced(i + word.size()));
 }
 
+// A value's text without its opening quote (the number inside BORDER="5" is 5, not 0).
+QStringView unquoted(QStringView v)
+{
+    v = leftTrimmed(v);
+    return v.startsWith(u'"') || v.startsWith(u'\'') ? v.sliced(1) : v;
+}
+
 void readAttributes(QStringView a, TableReading& out)
 {
     if (const auto t = afterWord(a, QLatin1StringView("BORDER"))) {
         if (t->startsWith(u'='))
-            out.border = numberText(leadingNumber(leftTrimmed(t->sliced(1))));
+            out.border = numberText(leadingNumber(unquoted(t->sliced(1))));
         else
             out.border = QStringLiteral("Default");
     } else {
@@ -203,8 +210,7 @@ void readAttributes(QStringView a, TableReading& out)
         if (eq >= 0) {
             QStringView v = leftTrimmed(t->sliced(eq + 1));
             v = leftTrimmed(v.first(std::min<qsizetype>(7, v.size())));
-            if (v.startsWith(u'"'))
-                v = v.sliced(1);
+            v = unquoted(v);
             const qsizetype percent = v.indexOf(u'%');
             out.width = percent >= 0 ? v.first(percent).toString() : numberText(leadingNumber(v));
         }
@@ -217,7 +223,7 @@ void readAttributes(QStringView a, TableReading& out)
         const qsizetype eq = t->indexOf(u'=');
         if (eq < 0)
             return std::nullopt;
-        return numberText(leadingNumber(t->sliced(eq + 1)));
+        return numberText(leadingNumber(unquoted(t->sliced(eq + 1))));
     };
     out.spacing = numberAfterEquals(QLatin1StringView("CELLSPACING"));
     out.padding = numberAfterEquals(QLatin1StringView("CELLPADDING"));
@@ -259,7 +265,6 @@ TableReading readTable(const QString& selected)
     Finder tagEnd(s, QLatin1StringView(">"), end, readable);
     Finder cellOpen(s, QLatin1StringView("<TD"), end, readable);
     Finder cellEnd(s, QLatin1StringView("</TD"), end, readable);
-    Finder cellClose(s, QLatin1StringView("</TD>"), end, readable);
     Finder cellEndBracket(s, QLatin1StringView(">"), end, readable);
 
     qsizetype p = table;
@@ -273,41 +278,44 @@ TableReading readTable(const QString& selected)
         p = end;
 
         TableReading::Row row;
-        // The row text runs from its TR tag to 7 characters before its "</TR>" (the last
-        // cell's "</TD>" and CR LF in the builder's own layout). A "</TR>" closer than that
-        // leaves no row text: an empty grid row.
-        const qsizetype textEnd = end - 7;
-        if (textEnd > start) {
-            qsizetype off = start;
-            const qsizetype trClose = tagEnd.within(off, textEnd);
-            if (trClose >= 0)
-                off = trClose + 1;
-            if (cellOpen.within(off, textEnd) >= 0) {
-                row.hasCells = true;
-                for (;;) {
-                    const qsizetype g = tagEnd.within(off, textEnd);
-                    if (g < 0)
-                        break;
-                    const qsizetype e = cellEnd.within(g, textEnd);
-                    if (e < 0) {
-                        row.cells << s.sliced(g + 1, textEnd - g - 1);
-                        break;
-                    }
-                    row.cells << s.sliced(g + 1, e - g - 1);
-                    const qsizetype close = cellClose.within(off, textEnd);
-                    if (close >= 0) {
-                        off = close + 5;
-                        continue;
-                    }
-                    // A "</TD" not directly followed by ">": its tag ends at the next ">".
-                    const qsizetype bracket = cellEndBracket.within(e + 4, textEnd);
-                    if (bracket < 0)
-                        break;
-                    off = bracket + 1;
+        // The row text runs from its TR tag to its "</TR>"; its cells are read while another
+        // "<TD" follows, so a row written on one line keeps every cell, and text after the
+        // last cell (a line break, a comment) is no cell.
+        const qsizetype textEnd = end;
+        qsizetype off = start;
+        const qsizetype trClose = tagEnd.within(off, textEnd);
+        if (trClose >= 0)
+            off = trClose + 1;
+        if (cellOpen.within(off, textEnd) >= 0) {
+            row.hasCells = true;
+            while (cellOpen.within(off, textEnd) >= 0) {
+                const qsizetype g = tagEnd.within(off, textEnd);
+                if (g < 0)
+                    break;
+                const qsizetype e = cellEnd.within(g, textEnd);
+                if (e < 0) {
+                    // The last cell's end tag is left out: its text runs to the row's end,
+                    // less the line break before "</TR>".
+                    qsizetype to = textEnd;
+                    while (to > g + 1 && (s[to - 1] == u'\r' || s[to - 1] == u'\n' || s[to - 1] == u' ' || s[to - 1] == u'\t'))
+                        --to;
+                    row.cells << s.sliced(g + 1, to - g - 1);
+                    break;
                 }
-                if (!row.cells.isEmpty())
-                    out.lastCount = int(row.cells.size());
+                row.cells << s.sliced(g + 1, e - g - 1);
+                // The next cell starts behind this cell's own end tag.
+                if (e + 4 < textEnd && s[e + 4] == u'>') {
+                    off = e + 5;
+                    continue;
+                }
+                // A "</TD" not directly followed by ">": its tag ends at the next ">".
+                const qsizetype bracket = cellEndBracket.within(e + 4, textEnd);
+                if (bracket < 0)
+                    break;
+                off = bracket + 1;
             }
+            if (!row.cells.isEmpty())
+                out.lastCount = int(row.cells.size());
         }
         out.rows.push_back(std::move(row));
     }

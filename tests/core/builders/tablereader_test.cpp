@@ -58,7 +58,8 @@ TEST(TableReader, TableTagAttributes)
         {"<TABLE>", keep, keep, keep, keep},
         {"<TABLE BORDER WIDTH=400>", "Default", "400", keep, keep},
         {"<TABLE WIDTH=\"75%\">", "None", "75", keep, keep},
-        {"<table border=\"5\" width = 33 >", "0", "33", keep, keep},
+        {"<table border=\"5\" width = 33 >", "5", "33", keep, keep},
+        {"<TABLE BORDER='1' WIDTH='60%' CELLSPACING=\"2\" CELLPADDING = '3'>", "1", "60", "2", "3"},
         {"<TABLE WIDTH>x=12</TABLE>", "None", "12", keep, keep},
         {"<TABLE WIDTH CELLSPACING>", "None", keep, keep, keep},
         {"<TABLE BORDER=-1 WIDTH=\"\">", "-1", "0", keep, keep},
@@ -89,7 +90,10 @@ TEST(TableReader, RowShapes)
     const QString head = "<TABLE>\r\n";
     const std::vector<Case> cases{
         {"own layout", head + "<TR>\r\n\t<TD>a</TD><TD ALIGN=RIGHT>b</TD>\r\n</TR>\r\n</TABLE>", {{"a", "b"}}, 2},
-        {"one-line row", head + "<TR><TD>a</TD><TD>b</TD></TR>\r\n</TABLE>", {{"a"}}, 1},
+        {"one-line row", head + "<TR><TD>a</TD><TD>b</TD></TR>\r\n</TABLE>", {{"a", "b"}}, 2},
+        {"one-line rows, text after the cells",
+         head + "<TR><TD>a</TD><TD>b</TD><!-- x --></TR><TR><TD>c</TD><TD>d</TD></TR>", {{"a", "b"}, {"c", "d"}}, 2},
+        {"last end tag left out", head + "<TR><TD>a</TD><TD>b\r\n</TR>", {{"a", "b"}}, 2},
         {"header cells", head + "<TR>\r\n\t<TH>h</TH>\r\n</TR>\r\n<TR>\r\n\t<TD>x</TD>\r\n</TR>",
          {{"<empty>"}, {"x"}}, 1},
         {"5 then 3",
@@ -124,7 +128,7 @@ TEST(TableReader, MalformedRowsAndCellEndsTerminate)
     // A "</TD" broken before its ">", a "</TR>" right behind its "<TR", stray "</TR>"s.
     const TableReading t = TableText::readTable(fixture("malformed-table.htm"));
     const std::vector<QStringList> expected{
-        {"a", "b</"},  // the 7-character cut takes "TD", CR LF, ">" and CR LF off the row
+        {"a", "b"},
         {"<empty>"},
         {"<empty>"},
         {"<empty>"},
