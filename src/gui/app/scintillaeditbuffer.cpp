@@ -366,14 +366,19 @@ void ScintillaEditBuffer::setSelLength(int length)
 {
     const long from = send(SCI_GETSELECTIONSTART);
     const long to = positionOfOffset(offsetOfPosition(from) + std::max(0, length), true);
-    if (to - from <= LargeSelectionBytes) {
-        send(SCI_SETSEL, from, to);
+    selectWithoutCopy(from, to);
+}
+
+void ScintillaEditBuffer::selectWithoutCopy(long anchor, long caret)
+{
+    if (std::abs(caret - anchor) <= LargeSelectionBytes) {
+        send(SCI_SETSEL, anchor, caret);
         return;
     }
     // SCI_SETSEL hands the X11 primary selection a copy of the selected text at once (twice
     // over, as bytes and as a string): for a large selection the primary selection gets
     // its text only when another program asks for it.
-    send(SCI_SETSELECTION, to, from);
+    send(SCI_SETSELECTION, caret, anchor);
     send(SCI_SCROLLCARET);
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard->supportsSelection())
@@ -635,16 +640,38 @@ bool ScintillaEditBuffer::extendSelectionByKey(QKeyEvent* event)
     QKeyEvent move(event->type(), event->key(), modifiers & ~Qt::ShiftModifier, event->text(),
                    event->isAutoRepeat(), ushort(event->count()));
     QsciScintilla::keyPressEvent(&move);
-    const long caret = send(SCI_GETCURRENTPOS);
-    if (std::abs(caret - anchor) <= LargeSelectionBytes) {
-        send(SCI_SETSEL, anchor, caret);
-    } else {
-        send(SCI_SETSELECTION, caret, anchor);
-        send(SCI_SCROLLCARET);
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (clipboard->supportsSelection())
-            clipboard->setMimeData(new SelectionOnRequest(this), QClipboard::Selection);
-    }
+    selectWithoutCopy(anchor, send(SCI_GETCURRENTPOS));
+    event->accept();
+    return true;
+}
+
+void ScintillaEditBuffer::mousePressEvent(QMouseEvent* event)
+{
+    if (!extendSelectionByClick(event))
+        QsciScintilla::mousePressEvent(event);
+}
+
+// Shift with a click extends the selection to the clicked place. On a large selection the
+// control would copy all of it to the primary selection first (as with Shift and the caret
+// keys); such a click is done here instead.
+bool ScintillaEditBuffer::extendSelectionByClick(QMouseEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->button() != Qt::LeftButton || modifiers != Qt::ShiftModifier || send(SCI_GETSELECTIONS) != 1
+        || send(SCI_GETSELECTIONMODE) != SC_SEL_STREAM)
+        return false;
+    const QPoint at = event->position().toPoint();
+    long textLeft = send(SCI_GETMARGINLEFT);
+    for (long margin = 0, n = send(SCI_GETMARGINS); margin < n; ++margin)
+        textLeft += send(SCI_GETMARGINWIDTHN, margin);
+    if (at.x() < textLeft) // the margins select whole lines and fold
+        return false;
+    const long anchor = send(SCI_GETANCHOR);
+    const long caret = send(SCI_POSITIONFROMPOINT, at.x(), at.y());
+    if (std::abs(caret - anchor) <= LargeSelectionBytes)
+        return false;
+    setFocus(Qt::MouseFocusReason);
+    selectWithoutCopy(anchor, caret);
     event->accept();
     return true;
 }

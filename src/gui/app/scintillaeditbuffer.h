@@ -109,6 +109,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -118,6 +119,10 @@ protected:
 private:
     void keepTextBoxKeys();
     bool extendSelectionByKey(QKeyEvent* event);
+    bool extendSelectionByClick(QMouseEvent* event);
+    // Selects from anchor to caret; a selection over LargeSelectionBytes reaches the X11
+    // primary selection only when another program asks for its text.
+    void selectWithoutCopy(long anchor, long caret);
     long send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
 
     // The control keeps many undo steps; a text box keeps one, which a second undo reverts.

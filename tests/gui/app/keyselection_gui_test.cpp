@@ -61,3 +61,35 @@ TEST(KeySelection, ShiftWithACaretKeyExtendsAsTheControlDoes)
     EXPECT_EQ(typed.selLength(), large.size());
     EXPECT_TRUE(typed.selText() == large);
 }
+
+// Shift with a click selects from the anchor to the clicked place, on a large selection too
+// (done without the control's copy to the primary selection); a click in the margin is the
+// control's.
+TEST(KeySelection, ShiftClickExtendsToTheClickedPlace)
+{
+    QString large;
+    while (large.size() < 3 * ScintillaEditBuffer::LargeSelectionBytes)
+        large += QStringLiteral("<p>a line of words</p>\r\n");
+    ScintillaEditBuffer box;
+    box.resize(500, 300);
+    box.setText(large);
+    box.show();
+    box.SendScintilla(Sci::SCI_SETMARGINWIDTHN, 1, 16L);
+    box.SendScintilla(Sci::SCI_DOCUMENTEND);
+    box.SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, 0L);
+    const long end = box.SendScintilla(Sci::SCI_GETLENGTH);
+    const long lineHeight = box.SendScintilla(Sci::SCI_TEXTHEIGHT, 0UL);
+    const long x = box.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, 3L);
+    const QPoint onFourth(int(x), int(lineHeight / 2));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::ShiftModifier, onFourth);
+    EXPECT_EQ(box.SendScintilla(Sci::SCI_GETANCHOR), end);
+    EXPECT_EQ(box.SendScintilla(Sci::SCI_GETCURRENTPOS), 3);
+    EXPECT_EQ(box.selStart(), 3);
+    EXPECT_EQ(box.selLength(), large.size() - 3);
+
+    // Near the anchor the control's own extension runs.
+    box.SendScintilla(Sci::SCI_SETEMPTYSELECTION, 10L);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::ShiftModifier, onFourth);
+    EXPECT_EQ(box.SendScintilla(Sci::SCI_GETANCHOR), 10);
+    EXPECT_EQ(box.SendScintilla(Sci::SCI_GETCURRENTPOS), 3);
+}
