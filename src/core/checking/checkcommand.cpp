@@ -2,6 +2,7 @@
 #include "checkcommand.h"
 
 #include "documents/documentfile.h"
+#include "outputline.h"
 #include "pagechecker.h"
 
 #include <QFileInfo>
@@ -14,7 +15,7 @@ int runCheckCommand(const QStringList& files, HtmlValidator* validator, const Ch
     for (const QString& file : files) {
         const DocumentFile::ReadResult read = DocumentFile::read(file, DocumentFile::MaxBytes, guesser);
         if (!read.ok) {
-            err(QStringLiteral("tagloom: %1\n").arg(read.error.simplified()));
+            err(QStringLiteral("tagloom: %1\n").arg(oneLinePart(read.error.simplified())));
             unreadable = true;
             continue;
         }
@@ -22,17 +23,17 @@ int runCheckCommand(const QStringList& files, HtmlValidator* validator, const Ch
         const CheckResult result =
             PageChecker::check({decoded.text.toUtf8(), QFileInfo(file).absoluteFilePath()}, validator);
         if (!result.ok) {
-            err(QStringLiteral("%1: %2\n").arg(file, result.failure));
+            err(QStringLiteral("%1: %2\n").arg(oneLinePart(file), oneLinePart(result.failure)));
             unreadable = true;
             continue;
         }
         for (const Problem& p : result.problems) {
             anyError = anyError || p.kind == Problem::Kind::Error;
             out(QStringLiteral("%1:%2:%3: %4: %5\n")
-                    .arg(file)
+                    .arg(oneLinePart(file))
                     .arg(p.line)
                     .arg(p.column)
-                    .arg(problemKindName(p.kind), p.message));
+                    .arg(problemKindName(p.kind), oneLinePart(p.message)));
         }
     }
     return unreadable ? 2 : anyError ? 1 : 0;

@@ -4,6 +4,10 @@
 #include "charsets.h"
 #include "documentfile.h"
 #include "documentsstate.h"
+#include "documenttable.h"
+#include "fileidentity.h"
+#include "filestamp.h"
+#include "filewatcher.h"
 #include "metacharset.h"
 #include "opensave.h"
 #include "recoveryjournal.h"
@@ -55,6 +59,8 @@ void runReopenWithEncoding(Session& s, int listedIndex)
                          Msg::OkCancel + Msg::Exclamation, s.ApplicationTitle) != Msg::Ok)
         return;
     DocumentsState& state = s.subsystems().documents();
+    // Taken before the read: a change during it differs from this and is looked at again.
+    const FileStamp stamp = FileStamp::of(path);
     s.shell().setBusyPointer(true);
     const DocumentFile::ReadResult read =
         DocumentFile::readAs(path, listed[size_t(listedIndex)].format, state.maxOpenBytes());
@@ -79,6 +85,11 @@ void runReopenWithEncoding(Session& s, int listedIndex)
     state.setDecision(index, read.decision);
     s.setModified(index, false);
     s.subsystems().recoveryJournal().forget(index);
+    // The file as read now is the window's own: another program's earlier change to it is
+    // neither asked about at the next save nor read again over the chosen encoding.
+    state.setIdentity(index, FileIdentity::of(path));
+    if (Document* document = s.table().at(index))
+        s.subsystems().fileWatcher().track(*document, stamp);
 }
 
 void runSaveWithEncoding(Session& s, int listedIndex)

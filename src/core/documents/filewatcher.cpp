@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 // The running look hands its result back through this; once the watcher has gone it is
 // abandoned and nothing is handed back.
@@ -77,6 +78,17 @@ void FileWatcher::track(Document& document, const FileStamp& stamp)
         unwatchUnused(before);
     if (!path.isEmpty())
         watchPath(path);
+    if (!m_notice.isEmpty() && path == m_noticePath) {
+        m_noticePath.clear();
+        emit noticeOutdated(std::exchange(m_notice, QString()));
+    }
+}
+
+void FileWatcher::tell(const QString& path, const QString& text)
+{
+    m_noticePath = path;
+    m_notice = text;
+    emit notice(text);
 }
 
 void FileWatcher::checkAll()
@@ -170,14 +182,14 @@ void FileWatcher::react(Document& document, const FileStamp& now)
     if (!now.exists) {
         document.setSeenStamp(now);
         m_table.setModified(document.index(), true);
-        emit notice(QStringLiteral("The file %1 was deleted or moved by another program. The window keeps its text, "
-                                   "which is not saved.")
-                        .arg(path));
+        tell(path, QStringLiteral("The file %1 was deleted or moved by another program. The window keeps its text, "
+                                  "which is not saved.")
+                       .arg(path));
         return;
     }
     if (!hasUnsavedChanges(document)) {
         if (reload(document))
-            emit notice(QStringLiteral("The file %1 was changed by another program and has been read again.").arg(path));
+            tell(path, QStringLiteral("The file %1 was changed by another program and has been read again.").arg(path));
         return;
     }
     const int index = document.index();
@@ -192,7 +204,7 @@ void FileWatcher::react(Document& document, const FileStamp& now)
         return;
     if (answer == Msg::Yes) {
         if (reload(document))
-            emit notice(QStringLiteral("The file %1 has been read again.").arg(path));
+            tell(path, QStringLiteral("The file %1 has been read again.").arg(path));
         return;
     }
     // The window's text stays, differing from the file: unsaved, and Save asks before it
@@ -211,7 +223,7 @@ bool FileWatcher::reload(Document& document)
     if (!read.ok) {
         document.setSeenStamp(before);
         m_table.setModified(document.index(), true);
-        emit notice(read.error);
+        tell(path, read.error);
         return false;
     }
     EditBuffer& text = document.text();
@@ -227,7 +239,7 @@ bool FileWatcher::reload(Document& document)
         // The file could not be read to its end: what is shown is not the file, so it is unsaved.
         document.setSeenStamp(before);
         m_table.setModified(document.index(), true);
-        emit notice(QStringLiteral("The file %1 could not be read again in full: %2").arg(path, read.file->errorString()));
+        tell(path, QStringLiteral("The file %1 could not be read again in full: %2").arg(path, read.file->errorString()));
         return false;
     }
     text.setSavePoint();

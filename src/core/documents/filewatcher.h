@@ -53,6 +53,9 @@ public:
 signals:
     // A line for the main window's status strip.
     void notice(const QString& text);
+    // The line last given (if it still shows) tells of a file state that has gone: the
+    // window's file was saved or read again since.
+    void noticeOutdated(const QString& text);
     // One look at the files has been dealt with.
     void checked();
 
@@ -70,6 +73,7 @@ private:
     void startLook();
     void lookedAt(const std::vector<Probe>& probes);
     void react(Document& document, const FileStamp& now);
+    void tell(const QString& path, const QString& text);
     bool reload(Document& document);
 
     bool hasUnsavedChanges(const Document& document) const;
@@ -81,6 +85,8 @@ private:
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
     QHash<quint64, QString> m_paths; // the watched path of each document, by id
+    QString m_noticePath;            // the file the last notice was about
+    QString m_notice;
     std::shared_ptr<Inbox> m_inbox;  // the running look's way back
     bool m_looking = false;
     bool m_lookAgain = false;

@@ -6,6 +6,7 @@
 
 #include "checking/caseexactfiles.h"
 #include "checking/linktarget.h"
+#include "checking/outputline.h"
 #include "checking/pagelinks.h"
 #include "checking/textpositions.h"
 
@@ -184,14 +185,18 @@ LinkCheckResult checkSiteLinks(const QString& folder, const CharsetGuesser* gues
 
 QString linkErrorLine(const LinkProblem& p, const QString& shownPage)
 {
-    return QStringLiteral("%1:%2:%3: error: %4").arg(shownPage).arg(p.line).arg(p.column).arg(p.message);
+    return QStringLiteral("%1:%2:%3: error: %4")
+        .arg(oneLinePart(shownPage))
+        .arg(p.line)
+        .arg(p.column)
+        .arg(oneLinePart(p.message));
 }
 
 int runCheckLinks(const QString& folder, const CharsetGuesser* guesser, FILE* out, FILE* err)
 {
     const LinkCheckResult r = checkSiteLinks(folder, guesser);
     if (!r.error.isEmpty()) {
-        std::fprintf(err, "tagloom: %s\n", r.error.toLocal8Bit().constData());
+        std::fprintf(err, "tagloom: %s\n", oneLinePart(r.error).toLocal8Bit().constData());
         return 2;
     }
     const QString root = QFileInfo(folder).absoluteFilePath();

@@ -56,6 +56,11 @@ Application::Application(const QString& executablePath, const QString& settingsF
     // to the editor looks at every file (some folders report no changes).
     FileWatcher& watcher = m_session->subsystems().fileWatcher();
     QObject::connect(&watcher, &FileWatcher::notice, m_main->statusbar(), &QLabel::setText);
+    QLabel* strip = m_main->statusbar();
+    QObject::connect(&watcher, &FileWatcher::noticeOutdated, strip, [strip](const QString& text) {
+        if (strip->text() == text)
+            strip->clear();
+    });
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, &watcher, [&watcher](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             watcher.checkAll();

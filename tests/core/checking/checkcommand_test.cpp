@@ -86,4 +86,20 @@ TEST_F(CheckCommand, AValidatorFailureIsAnUnreadablePage)
     EXPECT_EQ(err, page + ": could not check: no memory\n");
 }
 
+// What a page or a file name holds never starts a printed line of its own: a line end in a
+// link, or in the file's name, shows as an escape inside the one line of its problem.
+TEST_F(CheckCommand, EachProblemIsOneLineWhateverThePageOrItsNameHolds)
+{
+    const QString page = file("two\nlines.htm", "<!DOCTYPE html>\n<a href=\"x\nother.htm:9:9: error: made up\ny.htm\">l</a>\n");
+    EXPECT_EQ(run({page}), 1);
+    const QString shownName = dir.filePath("two\\nlines.htm");
+    EXPECT_EQ(out.toStdString(),
+              (shownName + ":2:10: error: href \"x\\r\\nother.htm:9:9: error: made up\\r\\ny.htm\": no such file\n").toStdString());
+
+    validator.answer = {false, QStringLiteral("stopped\nat \x1b[2Jonce"), {}};
+    err.clear();
+    EXPECT_EQ(run({page}), 2);
+    EXPECT_EQ(err, shownName + ": could not check: stopped\\nat \\x1b[2Jonce\n");
+}
+
 } // namespace

@@ -352,6 +352,25 @@ TEST(PageEncodings, ReopenWithEncodingThroughTheCommand)
     EXPECT_EQ(readBytes(u16), utf16(QStringLiteral("<P>\u00e9</P>\r\n"), false).mid(2));
 }
 
+// The file another program rewrote is what Reopen with Encoding shows: from then on it is
+// the window's own version, so a save writes over it without asking.
+TEST(PageEncodings, ReopenedFileIsTheOneSaveComparesWith)
+{
+    TestSession t;
+    t.start();
+    const QString path = t.dir.filePath("page.htm");
+    writeBytes(path, "<P>first</P>\n");
+    openFile(t, path);
+    writeBytes(path, "<P>\xCF\xF0\xE8\xE2\xE5\xF2, rewritten by another program</P>\n"); // Привет in Windows-1251
+    t.run(arrayName("mnuReopenEncoded", listedIndex("Windows-1251")));
+    ASSERT_TRUE(t.text().text().startsWith(QString::fromUtf8("<P>\u041F\u0440\u0438\u0432\u0435\u0442,")));
+    t.text().setSelText("x");
+    t.s().setModified(t.s().ActiveDocument, true);
+    t.run("mnuSave");
+    EXPECT_TRUE(t.shell.messages.empty()) << t.shell.messages[0].prompt.toStdString();
+    EXPECT_EQ(readBytes(path), "x<P>\xCF\xF0\xE8\xE2\xE5\xF2, rewritten by another program</P>\n");
+}
+
 // Save with Encoding writes the page in the chosen encoding from then on; a declaration that
 // disagrees is reported in the status field, never changed; a new page goes through Save As.
 TEST(PageEncodings, SaveWithEncodingThroughTheCommand)

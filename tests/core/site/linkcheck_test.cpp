@@ -137,6 +137,16 @@ TEST_F(LinkCheck, CommandLinePrintsBrokenLinksAndExitsByThem)
         << printed.toStdString();
     EXPECT_EQ(printed.count('\n'), 4);
 
+    // A line end in a link stays inside the one line of its problem.
+    SiteFixture forged;
+    forged.write("index.htm", "<a href=\"a\nindex.htm:1:1: error: made up\nb.htm\">x</a>");
+    out = open_memstream(&text, &size);
+    EXPECT_EQ(runCheckLinks(forged.dir.path(), nullptr, out, stderr), 1);
+    std::fclose(out);
+    EXPECT_EQ(QString::fromLocal8Bit(text, qsizetype(size)).toStdString(),
+              (forged.dir.path() + "/index.htm:1:10: error: a\\r\\nindex.htm:1:1: error: made up\\r\\nb.htm not found\n").toStdString());
+    std::free(text);
+
     SiteFixture clean;
     clean.write("index.htm", "<a href=\"index.htm\">me</a>");
     EXPECT_EQ(runCheckLinks(clean.dir.path(), nullptr, stdout, stderr), 0);

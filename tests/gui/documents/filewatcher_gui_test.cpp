@@ -207,11 +207,19 @@ TEST(FileWatcherGui, ADeletedFileLeavesTheTextMarkedModified)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.t.s().hasUnsavedChanges(w.t.s().ActiveDocument); }, 5000));
     EXPECT_EQ(w.text(), "<P>kept\r\n");
     EXPECT_TRUE(w.status().contains("deleted or moved")) << w.status().toStdString();
-    // Save makes it anew, with no question.
+    // Save makes it anew, with no question, and the line saying the text is not saved goes.
     BoxAnswerer none(QMessageBox::No);
     runSaveCommand(w.t.s());
     EXPECT_TRUE(none.prompts.isEmpty());
     EXPECT_EQ(readBytes(w.page), "<P>kept\r\n");
+    EXPECT_EQ(w.status(), "");
+
+    // A line that is not the watcher's stays.
+    ASSERT_TRUE(QFile::remove(w.page));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.status().contains("deleted or moved"); }, 5000));
+    w.t.main().statusbar()->setText("Preview reloaded in the browser");
+    runSaveCommand(w.t.s());
+    EXPECT_EQ(w.status(), "Preview reloaded in the browser");
 }
 
 // Tagloom's own saves are never taken for another program's, also when another program
