@@ -467,7 +467,8 @@ QString SaveDocumentAs(Session& s, SaveTarget target)
         const int answer = s.shell().msgBox(QStringLiteral("File already exists.  OK to over-write existing file?"),
                                             Msg::OkCancel + Msg::Exclamation, QStringLiteral("Please Note"));
         if (answer != Msg::Ok) {
-            dialog.FileName.clear();
+            // The page keeps the file it had, which its caption still names.
+            dialog.FileName = nameBefore;
             return Error;
         }
     }

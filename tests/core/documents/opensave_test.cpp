@@ -242,6 +242,21 @@ TEST_F(Files, SaveAsOntoAnExistingFileDeclinedWritesNothing)
     EXPECT_TRUE(readBytes(path).startsWith("<HTML>"));
 }
 
+TEST_F(Files, SaveAsOverwriteDeclinedKeepsThePagesOwnFile)
+{
+    const QString mine = make("mine.htm", "mine");
+    const QString other = make("other.htm", "other");
+    openFile(t, mine);
+    t.text().setText("<P>changed");
+    t.shell.chooseFile(other);
+    t.shell.answerNextMessage(Msg::Cancel);
+    EXPECT_EQ(SaveDocumentAs(t.s(), {t.s().ActiveDocument, false}), "error");
+    EXPECT_EQ(t.s().activeDocument()->dialogcontrol().FileName, mine);
+    t.run("mnuSave");
+    EXPECT_TRUE(readBytes(mine).startsWith("<P>changed"));
+    EXPECT_EQ(readBytes(other), "other");
+}
+
 TEST_F(Files, SaveAsCancelledIsSilentAndSaveWithoutNameGoesToSaveAs)
 {
     t.newDocument("T");
