@@ -45,6 +45,17 @@ double leadingNumber(const QString& text)
 
 int roundTwips(double twips) { return int(std::lround(twips)); }
 
+// A frame's file name as its SRC value: as typed when an unquoted value can hold it, else
+// in double quotes, so a name with a blank or a quote stays one value.
+QString sourceValue(const QString& fileName)
+{
+    static const QString breaksUnquoted = QStringLiteral("\"'=<>`");
+    const bool plain = std::none_of(fileName.cbegin(), fileName.cend(), [](QChar c) {
+        return c.isSpace() || breaksUnquoted.contains(c);
+    });
+    return plain ? fileName : QLatin1Char('"') + fileName.toHtmlEscaped() + QLatin1Char('"');
+}
+
 } // namespace
 
 QStringList FramesDesigner::numberChoices()
@@ -280,7 +291,7 @@ QString FramesDesigner::layoutWithFileNames() const
             const QString name = QStringLiteral("Frame") + LayoutText.mid(mark + nameMark.size(), end - mark - nameMark.size());
             const auto it = byName.constFind(name);
             if (it != byName.cend() && !Cell[*it].Text.trimmed().isEmpty())
-                replacement = Cell[*it].Text + Margins;
+                replacement = sourceValue(Cell[*it].Text.trimmed()) + Margins;
         }
         out += replacement;
     }

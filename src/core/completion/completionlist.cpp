@@ -3,6 +3,8 @@
 
 #include "htmldata.h"
 
+#include <QUrl>
+
 namespace {
 
 QString inCase(const QString& name, bool upper)
@@ -71,7 +73,9 @@ void addValues(std::vector<CompletionItem>& out, const CompletionContext& c, con
                     out.push_back(valueItem(c, u'#' + anchor, QStringLiteral("A place in this page")));
         } else {
             for (const QString& path : extras.paths) {
-                if (!matches(path, c.prefix))
+                // Typed as the link writes it ("my%20p") or as the file is named ("my p").
+                if (!matches(path, c.prefix)
+                    && !matches(QUrl::fromPercentEncoding(path.toUtf8()), QUrl::fromPercentEncoding(c.prefix.toUtf8())))
                     continue;
                 CompletionItem item = valueItem(c, path, path.endsWith(u'/') ? QStringLiteral("A folder") : QStringLiteral("A file"));
                 // A folder is taken without its closing quote, so its files can follow.

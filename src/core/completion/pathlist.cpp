@@ -6,6 +6,27 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
+#include <QUrl>
+
+namespace {
+
+// A file name as a link writes it: the characters that would end the attribute value, start
+// a query or an anchor, or read as an escape are percent-encoded; the rest (letters of any
+// script included) stay as they are.
+QString linkName(const QString& fileName)
+{
+    static const QString special = QStringLiteral(" \"#%&'<>?`");
+    QString out;
+    for (const QChar c : fileName) {
+        if (special.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            out += QString::fromLatin1(QByteArray(1, char(c.unicode())).toPercentEncoding());
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
 
 QStringList relativePathsFor(const QString& pageFolder, const QString& typed, int cap)
 {
@@ -13,7 +34,8 @@ QStringList relativePathsFor(const QString& pageFolder, const QString& typed, in
         return {};
     const int slash = int(typed.lastIndexOf(u'/'));
     const QString folderPart = typed.left(slash + 1);
-    const QDir folder(QDir(pageFolder).filePath(folderPart));
+    // What is typed is a link: "my%20dir/" names the folder "my dir".
+    const QDir folder(QDir(pageFolder).filePath(QUrl::fromPercentEncoding(folderPart.toUtf8())));
     QStringList files, folders;
     QDirIterator it(folder.path(), QDir::AllEntries | QDir::NoDotAndDotDot);
     for (int read = 0; it.hasNext() && read < cap; ++read) {
@@ -22,9 +44,9 @@ QStringList relativePathsFor(const QString& pageFolder, const QString& typed, in
         if (info.fileName().startsWith(u'.'))
             continue;
         if (info.isDir())
-            folders << folderPart + info.fileName() + u'/';
+            folders << folderPart + linkName(info.fileName()) + u'/';
         else
-            files << folderPart + info.fileName();
+            files << folderPart + linkName(info.fileName());
     }
     folders.sort(Qt::CaseInsensitive);
     files.sort(Qt::CaseInsensitive);

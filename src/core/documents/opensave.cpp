@@ -273,6 +273,18 @@ void openLikeRecentEntry(Session& s, const QString& path, bool fromCommandLine)
     window->dialogcontrol().FileName = path;
     if (!path.isEmpty()) {
         const bool missing = !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+        if (missing && path.contains(QChar::ReplacementCharacter)) {
+            // A name whose bytes are not UTF-8 reaches us with those bytes replaced: the file
+            // is not "missing", and saving by this name would write a different one. The
+            // empty document gets no name, so Save asks for one.
+            showFileText(s, {});
+            tell(s, QStringLiteral("%1 cannot be opened: its name holds bytes that are not UTF-8.%2"
+                                   "Rename the file, then open it again.").arg(path, CrLf),
+                 Msg::Exclamation);
+            showOpenedFile(s, *window);
+            window->dialogcontrol().FileName.clear();
+            return;
+        }
         if (fromCommandLine && missing) {
             showFileText(s, {});
             tell(s, QStringLiteral("%1 does not exist yet.%2Saving the document creates it.").arg(path, CrLf),

@@ -308,6 +308,28 @@ TEST_F(FramesTest, OkTwiceAndEmptiedCells)
     EXPECT_TRUE(f->isShown());
 }
 
+TEST_F(FramesTest, FileNamesAnUnquotedValueCannotHoldAreQuoted)
+{
+    const struct {
+        const char* typed;
+        QString written;
+    } cases[] = {
+        {"sub/caf\u00e9-1.htm?x&y", "sub/caf\u00e9-1.htm?x&y"},
+        {" a.htm  ", "a.htm"},
+        {"my page.htm", "\"my page.htm\""},
+        {"say \"hi\".htm", "\"say &quot;hi&quot;.htm\""},
+        {"it's.htm", "\"it's.htm\""},
+        {"a>b=c&d.htm", "\"a&gt;b=c&amp;d.htm\""},
+    };
+    for (const auto& c : cases) {
+        open("", 0);
+        split(0, "Columns", {"50%", "*"});
+        name("Frame11", c.typed);
+        f->ok();
+        EXPECT_TRUE(t.text().text().contains(frameLine(1, c.written, "Frame11") + CrLf)) << c.typed;
+    }
+}
+
 TEST_F(FramesTest, SplitAfterOkOfANamedFrameStartsANewFrameSet)
 {
     open();

@@ -209,6 +209,40 @@ TEST_F(MailtoTest, ElementsOfEachTypeAddedToAForm)
     EXPECT_EQ(m->Rowsbox4, "6");
 }
 
+// Entries are text: quotes, "<" and "&" come out as references, so every tag stays whole;
+// other characters stay as typed.
+TEST_F(MailtoTest, EntriesWithMarkupCharactersAreEscaped)
+{
+    open("<BODY>|</BODY>");
+    m->selectionClick(MailtoForm::RadioButtons);
+    m->Emailbox = "a\"b@x.org?subject=Q&A";
+    m->Submitbox = "Send \"now\"";
+    m->Resetbox = "<Reset>";
+    m->thekey[1] = "pick\"one";
+    fillRow(1, 1, {"a&b", "Fish & <b>chips</b> \"caf\u00e9\""});
+    m->ok();
+    EXPECT_EQ(doc(), QString("<BODY>\r\n<FORM METHOD=POST ACTION=\"mailto:a&quot;b@x.org?subject=Q&amp;A\">\r\n\r\n"
+                             "\r\n<INPUT NAME=\"pick&quot;one\" TYPE=\"radio\" VALUE=\"a&amp;b\"> "
+                             "Fish &amp; &lt;b&gt;chips&lt;/b&gt; &quot;caf\u00e9&quot; <BR>\r\n"
+                             "\r\n\r\n<BR><INPUT TYPE=\"submit\" VALUE=\"Send &quot;now&quot;\">"
+                             "\r\n<INPUT TYPE=\"reset\" VALUE=\"&lt;Reset&gt;\">\r\n</FORM></BODY>"));
+
+    // Text boxes and a pull-down list go into that form.
+    m->activate();
+    m->selectionClick(MailtoForm::TextBoxes);
+    ASSERT_FALSE(m->NewFormMode);
+    fillRow(0, 1, {"n\"x", "A<B:", "4\"0", "&9"});
+    m->ok();
+    EXPECT_TRUE(doc().contains("\r\nA&lt;B: <INPUT TYPE=\"text\" NAME=\"n&quot;x\" SIZE=\"4&quot;0\" MAXLENGTH=\"&amp;9\"> <BR>"));
+    m->activate();
+    m->selectionClick(MailtoForm::PullDownList);
+    m->thekey[2] = "<id>";
+    fillRow(2, 1, {"\"r\"", "R&D"});
+    m->ok();
+    EXPECT_TRUE(doc().contains("<SELECT NAME=\"&lt;id&gt;\" SIZE=\"3\">\r\n <OPTION VALUE=\"&quot;r&quot;\">R&amp;D<BR>"));
+    EXPECT_TRUE(t.shell.messages.empty());
+}
+
 TEST_F(MailtoTest, ChoosingATypeDecidesTheMode)
 {
     enum Outcome { NewForm, AddToForm, Asked, AskedAndCancelled, Syntax };

@@ -153,6 +153,22 @@ TEST(CompletionPaths, FolderEntriesAsTypedAndThePagesAnchors)
     EXPECT_EQ(relativePathsFor(QString(), ""), QStringList()); // an untitled page
     EXPECT_EQ(relativePathsFor(site.path(), "", 1).size(), 1);
 
+    // Names a link cannot hold as they are come percent-encoded; an encoded folder is read.
+    QTemporaryDir odd;
+    ASSERT_TRUE(odd.isValid());
+    QDir(odd.path()).mkpath("my dir");
+    for (const char* f : {"my dir/a b.htm", "say \"hi\".htm", "x#1.htm", "50%.htm", "R&D?.htm", "it's.htm",
+                          "caf\u00e9.htm"})
+        QFile(odd.filePath(QString::fromUtf8(f))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(relativePathsFor(odd.path(), ""),
+              QStringList({"my%20dir/", "50%25.htm", QString::fromUtf8("caf\u00e9.htm"), "it%27s.htm",
+                           "R%26D%3F.htm", "say%20%22hi%22.htm", "x%231.htm"}));
+    EXPECT_EQ(relativePathsFor(odd.path(), "my%20dir/a"), QStringList({"my%20dir/a%20b.htm"}));
+    CompletionExtras extras;
+    extras.paths = relativePathsFor(odd.path(), "my%20dir/");
+    EXPECT_EQ(labels("<a href=\"my%20dir/a%20", 5, extras), QStringList({"my%20dir/a%20b.htm"}));
+    EXPECT_EQ(labels("<a href=\"my%20dir/a b", 5, extras), QStringList({"my%20dir/a%20b.htm"}));
+
     EXPECT_EQ(pageAnchors("<A NAME=\"top\"></A><h2 id='news'>\n<META NAME=\"keywords\"><a href=x name=end>"
                           "<p id=\"news\">"),
               QStringList({"top", "news", "end"}));

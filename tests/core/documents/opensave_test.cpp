@@ -195,6 +195,27 @@ TEST_F(Files, CommandLineFileThatDoesNotExistYet)
     EXPECT_EQ(readBytes(t.dir.filePath("draft.htm")), "new page\r\n");
 }
 
+TEST_F(Files, ANameWhoseBytesAreNotUtf8IsNeitherNewNorSavedUnderTheDecodedName)
+{
+    // "lat\xe9n.htm" in Latin-1, as the system hands it over decoded.
+    const QString decoded = t.dir.filePath(QStringLiteral("lat\uFFFDn.htm"));
+    for (bool commandLine : {true, false}) {
+        t.shell.messages.clear();
+        if (commandLine)
+            openFromCommandLine(t.s(), decoded);
+        else
+            openDroppedFile(t.s(), decoded);
+        ASSERT_EQ(t.shell.messages.size(), 1u);
+        EXPECT_TRUE(t.shell.messages[0].prompt.contains("not UTF-8")) << t.shell.messages[0].prompt.toStdString();
+        EXPECT_EQ(t.s().activeDocument()->dialogcontrol().FileName, "");
+        t.text().setText("new page");
+        t.shell.cancelNextDialog(); // Save asks for a name
+        t.run("mnuSave");
+        EXPECT_EQ(t.shell.dialogRuns.size(), commandLine ? 1u : 2u);
+        EXPECT_FALSE(QFile::exists(decoded));
+    }
+}
+
 struct NameCase {
     const char* typed;
     const char* written;
