@@ -16,8 +16,9 @@ namespace {
 const QString CrLf = QStringLiteral("\r\n");
 const QChar Q = QLatin1Char('"');
 
-// What the author typed is text, never markup: a quote, "<" or "&" in an entry is written as
-// its character reference, so the form's tags stay whole and read back as typed.
+// An entry that becomes an attribute value is written with its quote, "<", ">" and "&" as
+// character references, so the form's tags stay whole and the value reads back as typed.
+// Prompts are page text, written as typed: the author may mark them up.
 QString escaped(const QString& text) { return text.toHtmlEscaped(); }
 QString quoted(const QString& text) { return Q + escaped(text) + Q; }
 
@@ -248,7 +249,7 @@ QString MailtoForm::textBoxes()
         const QStringList cells = g.rowTexts(r);
         if (cells.value(0).trimmed().isEmpty())
             continue;
-        e += CrLf + escaped(cells.value(1)) + QStringLiteral(" <INPUT TYPE=") + quoted(QStringLiteral("text"))
+        e += CrLf + cells.value(1) + QStringLiteral(" <INPUT TYPE=") + quoted(QStringLiteral("text"))
             + QStringLiteral(" NAME=") + quoted(cells.value(0)) + QStringLiteral(" SIZE=") + quoted(cells.value(2))
             + QStringLiteral(" MAXLENGTH=") + quoted(cells.value(3)) + QStringLiteral("> <BR>");
         for (int c = 0; c < g.cols(); ++c)
@@ -265,7 +266,7 @@ QString MailtoForm::choices(int i, const QString& before, const QString& between
         const QString keyword = g.textAt(r, 0);
         if (keyword.trimmed().isEmpty())
             continue;
-        e += CrLf + before + escaped(keyword) + between + escaped(g.textAt(r, 1)) + after;
+        e += CrLf + before + escaped(keyword) + between + g.textAt(r, 1) + after;
         for (int c = 0; c < g.cols(); ++c)
             g.setTextAt(r, c, QString());
     }
