@@ -2,31 +2,12 @@
 #include "pathlist.h"
 
 #include "checking/pageattributes.h"
+#include "markup/attributetext.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
 #include <QUrl>
-
-namespace {
-
-// A file name as a link writes it: the characters that would end the attribute value, start
-// a query or an anchor, or read as an escape are percent-encoded; the rest (letters of any
-// script included) stay as they are.
-QString linkName(const QString& fileName)
-{
-    static const QString special = QStringLiteral(" \"#%&'<>?`");
-    QString out;
-    for (const QChar c : fileName) {
-        if (special.contains(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            out += QString::fromLatin1(QByteArray(1, char(c.unicode())).toPercentEncoding());
-        else
-            out += c;
-    }
-    return out;
-}
-
-} // namespace
 
 QStringList relativePathsFor(const QString& pageFolder, const QString& typed, int cap)
 {
@@ -44,9 +25,9 @@ QStringList relativePathsFor(const QString& pageFolder, const QString& typed, in
         if (info.fileName().startsWith(u'.'))
             continue;
         if (info.isDir())
-            folders << folderPart + linkName(info.fileName()) + u'/';
+            folders << folderPart + AttributeText::fileLink(info.fileName()) + u'/';
         else
-            files << folderPart + linkName(info.fileName());
+            files << folderPart + AttributeText::fileLink(info.fileName());
     }
     folders.sort(Qt::CaseInsensitive);
     files.sort(Qt::CaseInsensitive);

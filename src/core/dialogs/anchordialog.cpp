@@ -5,12 +5,13 @@
 
 #include "app/session.h"
 #include "interfaces/shell.h"
+#include "markup/attributetext.h"
 
 AnchorDialog::AnchorDialog(Session& session) : FormModel(QStringLiteral("Anchorform")), m_session(session) {}
 
 QString AnchorDialog::compose(const QString& name)
 {
-    return QStringLiteral(" <A NAME = \"") + name.trimmed() + QStringLiteral("\"></A>");
+    return QStringLiteral(" <A NAME = \"") + AttributeText::text(name.trimmed()) + QStringLiteral("\"></A>");
 }
 
 void AnchorDialog::ok()

@@ -10,6 +10,7 @@
 #include "interfaces/editbuffer.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
+#include "markup/attributetext.h"
 
 BackgroundDialog::BackgroundDialog(Session& session) : FormModel(QStringLiteral("Background")), m_session(session) {}
 
@@ -67,7 +68,7 @@ void BackgroundDialog::colorsel(int index)
 void BackgroundDialog::browseImage()
 {
     if (auto name = ElementText::browseForImage(m_session, dialogcontrol2)) {
-        backimage = *name;
+        backimage = AttributeText::fileLink(*name);
         emit changed();
     }
 }

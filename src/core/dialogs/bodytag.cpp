@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bodytag.h"
 
+#include "markup/attributetext.h"
+
 namespace BodyTag {
 
 namespace {
@@ -138,6 +140,8 @@ QString rewrite(const QString& tag, const Values& values)
         QString box = step.box.trimmed();
         if (step.colour && box.startsWith(QLatin1Char('#')))
             box = box.mid(1).trimmed();
+        if (!step.colour)
+            box = AttributeText::typedLink(box);
         QString value;
         if (!box.isEmpty()) {
             const bool hash = step.colour && !isColourName(box);

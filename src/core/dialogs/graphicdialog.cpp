@@ -7,6 +7,7 @@
 #include "app/subsystems.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
+#include "markup/attributetext.h"
 
 QString imageBrowseFilter()
 {
@@ -45,16 +46,16 @@ bool GraphicDialog::acceptsKey(int index, QChar c)
 void GraphicDialog::browse()
 {
     if (auto name = ElementText::browseForImage(m_session, Dialogcontrol)) {
-        Entry[0] = *name;
+        Entry[0] = AttributeText::fileLink(*name);
         emit changed();
     }
 }
 
 QString GraphicDialog::compose(const Entries& e)
 {
-    QString tag = QStringLiteral("<IMG SRC=\"") + e.source + QLatin1Char('"');
+    QString tag = QStringLiteral("<IMG SRC=\"") + AttributeText::typedLink(e.source) + QLatin1Char('"');
     if (!e.alt.trimmed().isEmpty())
-        tag += QStringLiteral(" ALT=\"") + e.alt.trimmed() + QLatin1Char('"');
+        tag += QStringLiteral(" ALT=\"") + AttributeText::text(e.alt.trimmed()) + QLatin1Char('"');
     if (!e.alignment.isEmpty() && e.alignment != QLatin1String("Default"))
         tag += QStringLiteral(" ALIGN=") + e.alignment;
     const std::pair<const char*, const QString*> sizes[] = {

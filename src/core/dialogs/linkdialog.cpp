@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "interfaces/messagebox.h"
 #include "interfaces/shell.h"
+#include "markup/attributetext.h"
 
 LinkDialog::LinkDialog(Session& session) : FormModel(QStringLiteral("HTextform")), m_session(session) {}
 
@@ -14,9 +15,10 @@ void LinkDialog::load() { Textinputbox[1] = ElementText::activeSelText(m_session
 QString LinkDialog::compose(const QString& reference, const QString& anchor, const QString& visibleText)
 {
     QString name = anchor.trimmed();
-    if (!name.isEmpty() && !name.startsWith(QLatin1Char('#')))
-        name.prepend(QLatin1Char('#'));
-    const QString ref = reference.trimmed();
+    // The anchor is written unquoted when it stands alone: a blank, quote or ">" in it is encoded.
+    if (!name.isEmpty())
+        name = QLatin1Char('#') + AttributeText::fileLink(name.startsWith(QLatin1Char('#')) ? name.mid(1) : name);
+    const QString ref = AttributeText::typedLink(reference.trimmed());
     if (!ref.isEmpty())
         return QStringLiteral("<A HREF=\"") + ref + QLatin1Char(' ') + name + QStringLiteral("\">") + visibleText
             + QStringLiteral("</A>");

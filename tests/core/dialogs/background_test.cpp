@@ -102,6 +102,8 @@ TEST(BackgroundDialog, OkRewritesOnlyTheTag)
         {"unquoted values and a colour name", "<BODY BGCOLOR=#FFFFFF TEXT=black LINK=00FF00>",
          [](BackgroundDialog& d) { d.Colorbox[0] = "000000"; },
          "<BODY BGCOLOR=\"#000000\" TEXT=\"BLACK\" LINK=\"#00FF00\">"},
+        {"a quote in the image stays inside the value", "<BODY>", [](BackgroundDialog& d) { d.backimage = "it\"s.gif"; },
+         "<BODY BACKGROUND=\"it%22s.gif\">"},
         {"typed #", "<BODY>", [](BackgroundDialog& d) { d.Colorbox[0] = " #FF0000"; }, "<BODY BGCOLOR=\"#FF0000\">"},
         {"digits not checked", "<BODY>", [](BackgroundDialog& d) { d.Colorbox[4] = "12345"; }, "<BODY VLINK=\"#12345\">"},
         {"split over lines", "<BODY\r\nBGCOLOR=\"#FFFFFF\"\r\n TEXT=\"#000000\">",

@@ -153,6 +153,9 @@ TEST(GraphicDialog, ComposesTheImageTag)
          "<IMG SRC=\"p.gif\" ALT=\"A pic\" ALIGN=Middle WIDTH=50% HEIGHT=20 HSPACE=1 VSPACE=2 BORDER=0>", true},
         {"centred, empty source", [](GraphicDialog& d) { d.Centeredbox = true; d.ok(); },
          "<CENTER> <IMG SRC=\"\"> </CENTER>", true},
+        {"a quote typed in the source or the description stays inside its value",
+         [](GraphicDialog& d) { d.Entry[0] = "a\"b.gif?x=1#y"; d.Entry[1] = "Say \"cheese\" & <smile>"; d.ok(); },
+         "<IMG SRC=\"a%22b.gif?x=1#y\" ALT=\"Say &quot;cheese&quot; & <smile>\">", true},
         {"close", [](GraphicDialog& d) { d.Entry[0] = "a.gif"; d.close(); }, "", false},
     });
 }
@@ -214,7 +217,10 @@ TEST(GraphicDialog, BrowseTakesTheFileNameAndRemembersItsFolder)
     };
     const Case cases[] = {{"/web/Pics/Logo.GIF", "Logo.GIF", "/web/Pics"}, {"/tile.gif", "tile.gif", "/"},
                           {"plain.gif", "plain.gif", "/before"}, {"/web/*.gif;*.jpg", "", "/before"},
-                          {"/web/", "", "/before"}};
+                          {"/web/", "", "/before"},
+                          // A file name as a link writes it: a blank or quote no longer ends the value.
+                          {"/web/my \"best\" #1.gif", "my%20%22best%22%20%231.gif", "/web"},
+                          {"/web/Bild größer.png", "Bild%20größer.png", "/web"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picked);
         DialogTestSession t;
@@ -303,6 +309,10 @@ TEST(LinkDialog, ComposesTheLink)
          "<A HREF=\"http://www \">Web</A>", true},
         {"neither", fill("", "", "Home"), "", true},
         {"blanks kept in the text", fill("x", "", " Home "), "<A HREF=\"x \"> Home </A>", true},
+        {"a quote in the reference, blanks and a quote in the anchor",
+         fill("a\"b.htm?q=1", "my \"place\"", "<b>Go</b> & \"see\""),
+         "<A HREF=\"a%22b.htm?q=1 #my%20%22place%22\"><b>Go</b> & \"see\"</A>", true},
+        {"an anchor alone with a blank and \">\"", fill("", "#a b>c", "Home"), "<A HREF= #a%20b%3Ec> Home </A>", true},
         {"close", [](LinkDialog& d) { d.Textinputbox[1] = "Home"; d.close(); }, "", false},
     });
 }
@@ -329,6 +339,7 @@ TEST(SmallDialogs, ComposeTheirLinesAndMarkTheDocument)
     runUses<AnchorDialog>("mnuAnchor", "Anchorform", {
         {"name", [](AnchorDialog& d) { d.Textinputbox = " my place "; d.ok(); }, " <A NAME = \"my place\"></A>", true},
         {"# kept", [](AnchorDialog& d) { d.Textinputbox = "#top"; d.ok(); }, " <A NAME = \"#top\"></A>", true},
+        {"quote", [](AnchorDialog& d) { d.Textinputbox = "say \"hi\""; d.ok(); }, " <A NAME = \"say &quot;hi&quot;\"></A>", true},
         {"empty", [](AnchorDialog& d) { d.ok(); }, "", true},
         {"close", [](AnchorDialog& d) { d.Textinputbox = "x"; d.close(); }, "", false},
     });
