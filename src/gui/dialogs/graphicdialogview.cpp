@@ -51,8 +51,15 @@ GraphicDialogView::GraphicDialogView(GraphicDialog& model, QWidget* parent) : QD
     m_alignment = dropDown(this, "Alignmentlist", GraphicDialog::alignments(), model.Alignmentlist,
                            Twips::rect(right, 2355, half, 315));
     m_centered = checkBox(this, "Centeredbox", "Centered Picture/Text", model.Centeredbox, Twips::rect(left, 3480, 2600, 315));
-    okClose(this, "OKButton", Twips::rect(3000, 3960, 1095, 375), Twips::rect(4320, 3960, 1095, 375), [this] { m_model.ok(); },
-            [this] { m_model.close(); });
+    const auto [okButton, closeButton] =
+        okClose(this, "OKButton", Twips::rect(3000, 3960, 1095, 375), Twips::rect(4320, 3960, 1095, 375),
+                [this] { m_model.ok(); }, [this] { m_model.close(); });
+    // Tab walks the form as it reads, left to right and down: Browse beside the source, the
+    // alignment beside the border width.
+    QWidget* const order[] = {m_entries[0], browse,        m_entries[1], m_entries[2], m_entries[3], m_entries[6],
+                              m_alignment,  m_entries[4], m_entries[5], m_centered,   okButton,     closeButton};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     connect(&model, &FormModel::changed, this, &GraphicDialogView::refresh);
     connect(&model, &GraphicDialog::focusEntry, this, [this](int i) {

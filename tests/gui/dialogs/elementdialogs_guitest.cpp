@@ -169,6 +169,23 @@ TEST_F(DialogsGui, GraphicsDialogKeepsItsAlignmentAfterOk)
     });
 }
 
+TEST_F(DialogsGui, GraphicsDialogTabOrderFollowsTheLayout)
+{
+    use("mnuGraphic", "Graphicform", [](QWidget* f) {
+        // The widgets Tab reaches, in the order of the form's focus chain.
+        QStringList reached;
+        QWidget* w = child<QLineEdit>(f, "Entry(0)");
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                reached << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w && w->objectName() != "Entry(0)" && reached.size() < 20);
+        EXPECT_EQ(reached.join(' ').toStdString(), "Entry(0) Command1 Entry(1) Entry(2) Entry(3) Entry(6) "
+                                                   "Alignmentlist Entry(4) Entry(5) Centeredbox OKButton(0) OKButton(1)");
+        QTest::keyClick(f, Qt::Key_Escape);
+    });
+}
+
 TEST_F(DialogsGui, BulletColourIsKeptAcrossOpenings)
 {
     page("news", 0, 4);
