@@ -47,6 +47,11 @@ void readFile(const QByteArray& bytes)
         return;
     QString error;
     const QByteArray again = encodeGif(loaded.frames, GifOptions{false, loaded.loopCount}, &error);
+    if (size.width() > 65535 || size.height() > 65535) {
+        // A frame placed far out makes Qt's picture larger than a GIF can say: refused, with why.
+        FUZZ_CHECK(again.isEmpty() && !error.isEmpty());
+        return;
+    }
     FUZZ_CHECK(!again.isEmpty());
     const LoadedImage back = loadImageData(again, QStringLiteral("again.gif"), true);
     FUZZ_CHECK(back.error.isEmpty());
