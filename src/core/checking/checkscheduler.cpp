@@ -123,13 +123,6 @@ void CheckScheduler::forget(const Document& document)
         it = it->documentId == id ? m_queue.erase(it) : it + 1;
 }
 
-Document* CheckScheduler::documentOfId(quint64 id) const
-{
-    for (Document* document : m_table.documents())
-        if (document->id() == id)
-            return document;
-    return nullptr;
-}
 
 void CheckScheduler::waitUntilIdle()
 {
@@ -155,7 +148,7 @@ void CheckScheduler::deliver(quint64 documentId, quint64 revision, CheckResult r
 {
     ++m_finished;
     const auto it = m_entries.find(documentId);
-    Document* document = documentOfId(documentId);
+    Document* document = m_table.withId(documentId);
     if (it == m_entries.end() || !document)
         return; // closed meanwhile
     Entry& e = *it;

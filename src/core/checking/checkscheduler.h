@@ -80,7 +80,6 @@ private:
 
     void submit(Document& document);
     void forget(const Document& document);
-    Document* documentOfId(quint64 id) const;
     void deliver(quint64 documentId, quint64 revision, CheckResult result);
     void deliverFinished();
     void work();

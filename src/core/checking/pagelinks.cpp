@@ -36,8 +36,13 @@ PageLinks readPageLinks(const QByteArray& utf8)
             return;
         if (isLinkAttribute(a.name))
             out.links.push_back({a.tag, a.name, decodedValue(a.value), a.valueStart, a.value.size()});
-        else if (is(a.name, "id") || (is(a.name, "name") && (is(a.tag, "a") || is(a.tag, "map"))))
+        else if (namesAnchor(a))
             out.anchors.insert(decodedValue(a.value));
     });
     return out;
+}
+
+bool namesAnchor(const PageAttributes::Attribute& a)
+{
+    return is(a.name, "id") || (is(a.name, "name") && (is(a.tag, "a") || is(a.tag, "map")));
 }

@@ -22,3 +22,7 @@ struct PageLinks {
 };
 
 PageLinks readPageLinks(const QByteArray& utf8);
+
+namespace PageAttributes { struct Attribute; }
+// Whether an attribute names an anchor of its page: any ID, or the NAME of A or MAP.
+bool namesAnchor(const PageAttributes::Attribute& attribute);

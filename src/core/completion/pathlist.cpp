@@ -2,6 +2,7 @@
 #include "pathlist.h"
 
 #include "checking/pageattributes.h"
+#include "checking/pagelinks.h"
 #include "markup/attributetext.h"
 
 #include <QDir>
@@ -36,16 +37,14 @@ QStringList relativePathsFor(const QString& pageFolder, const QString& typed, in
 
 QStringList pageAnchors(const QString& text, int cap)
 {
-    // IDs of any element, and NAME of A and MAP (META and form controls have names too), read
-    // through the attribute scan the checks use, so comments and scripts hold none.
+    // The anchors the link checks accept, read through the attribute scan they use, so
+    // comments and scripts hold none.
     QStringList out;
     QSet<QString> seen;
     PageAttributes::scan(text.toUtf8(), [&](const PageAttributes::Attribute& a) {
         if (out.size() >= cap || !a.hasValue || a.value.isEmpty())
             return;
-        const QByteArray name = a.name.toLower();
-        const QByteArray tag = a.tag.toLower();
-        if (name != "id" && !(name == "name" && (tag == "a" || tag == "map")))
+        if (!namesAnchor(a))
             return;
         const QString value = QString::fromUtf8(a.value);
         if (!seen.contains(value)) {

@@ -28,6 +28,14 @@ Document* DocumentTable::of(const DocumentWindow* window) const
     return nullptr;
 }
 
+Document* DocumentTable::withId(quint64 id) const
+{
+    for (const auto& d : m_cells)
+        if (d && d->id() == id)
+            return d.get();
+    return nullptr;
+}
+
 std::vector<Document*> DocumentTable::documents() const
 {
     std::vector<Document*> open;

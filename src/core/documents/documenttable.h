@@ -24,6 +24,8 @@ public:
     // The document of a cell; null for an empty cell or one outside the table.
     Document* at(int index) const;
     Document* of(const DocumentWindow* window) const;
+    // The open document with this id; null once it has closed.
+    Document* withId(quint64 id) const;
     // Every open document, by cell.
     std::vector<Document*> documents() const;
 

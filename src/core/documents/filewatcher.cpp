@@ -160,10 +160,9 @@ void FileWatcher::lookedAt(const std::vector<Probe>& probes)
         // The document may have closed or been saved under another name meanwhile.
         if (m_paths.value(p.documentId) != p.path)
             continue;
-        const std::vector<Document*> open = m_table.documents();
-        const auto it = std::find_if(open.begin(), open.end(), [&](const Document* d) { return d->id() == p.documentId; });
-        if (it != open.end() && (*it)->fileName() == p.path)
-            react(**it, p.stamp);
+        Document* document = m_table.withId(p.documentId);
+        if (document && document->fileName() == p.path)
+            react(*document, p.stamp);
     }
     emit checked();
     if (m_lookAgain) {
